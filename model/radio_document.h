@@ -50,7 +50,9 @@ public:
     std::span<const std::uint8_t, kDocumentSize> bytes() const { return bytes_; }
 
     CloneImage image() { return CloneImage(bytes_.data() + doc::kImage, kImageSize); }
-    ConstCloneImage image() const { return ConstCloneImage(bytes_.data() + doc::kImage, kImageSize); }
+    ConstCloneImage image() const {
+        return ConstCloneImage(bytes_.data() + doc::kImage, kImageSize);
+    }
 
     // Little-endian fields at document offsets.
     std::uint8_t u8(std::size_t offset) const { return bytes_.at(offset); }

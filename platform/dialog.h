@@ -2,14 +2,14 @@
 // Dialogs built from a template of controls with numeric IDs. A dialog's procedure is a subclass
 // of Dialog that overrides the handlers it needs; its code addresses controls by ID:
 //
-//     setText(105, "..."); if (isChecked(113)) ...; select(122, 2); enable(104, false); endDialog(0);
+//     setText(105, "..."); if (isChecked(113)) ...; select(122, 2); enable(104, false);
+//     endDialog(0);
 //
 // Positions and sizes in a template are dialog units, converted from the dialog font's metrics
 // (x unit = average character width / 4, y unit = character height / 8).
 
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,8 +62,8 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    QString name;    // the name the code asks for, e.g. "DlgAbout"
-    QString caption; // empty for a panel without a caption
+    QString name;              // the name the code asks for, e.g. "DlgAbout"
+    QString caption;           // empty for a panel without a caption
     int width = 0, height = 0; // dialog units
     QString fontFace = QStringLiteral("MS Sans Serif"); // the platform's dialog font stands in
     int fontPoints = 8;
@@ -122,14 +122,14 @@ public:
     bool isChecked(int id) const;
     void checkRadio(int firstId, int lastId, int checkedId);
 
-    int addItem(int id, const QString& text);                // returns the new index
-    int insertItem(int id, int index, const QString& text);  // index -1 appends
+    int addItem(int id, const QString& text);               // returns the new index
+    int insertItem(int id, int index, const QString& text); // index -1 appends
     void deleteItem(int id, int index);
     void resetContent(int id);
     int itemCount(int id) const;
     QString itemText(int id, int index) const;
     void setItemText(int id, int index, const QString& text);
-    int selection(int id) const; // -1 when nothing is selected
+    int selection(int id) const;    // -1 when nothing is selected
     void select(int id, int index); // -1 clears the selection
     int topIndex(int id) const;
     void setTopIndex(int id, int index);
@@ -149,8 +149,8 @@ public:
     void setCaption(const QString& caption);
     void centerOverOwner(); // CenterDialog: centred over the owner's client area, never off-screen
 
-    QWidget* widget() const;              // the dialog's window (null before exec/createModeless)
-    QWidget* control(int id) const;       // the control's widget, or null
+    QWidget* widget() const;        // the dialog's window (null before exec/createModeless)
+    QWidget* control(int id) const; // the control's widget, or null
     const DialogTemplate& dialogTemplate() const { return template_; }
 
 private:

@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 
@@ -13,11 +12,11 @@ namespace zelmora::platform {
 
 struct FileDialogRequest {
     QString title;
-    QStringList filters;        // e.g. "Radio Files (*.rdf)", "All files (*.*)"; the first is selected
-    QString initialDirectory;   // empty: the current directory
-    QString initialName;        // file name proposed in the name box
-    QString defaultSuffix;      // without the dot, e.g. "rdf"
-    bool fileMustExist = false; // open dialogs
+    QStringList filters; // e.g. "Radio Files (*.rdf)", "All files (*.*)"; the first is selected
+    QString initialDirectory;      // empty: the current directory
+    QString initialName;           // file name proposed in the name box
+    QString defaultSuffix;         // without the dot, e.g. "rdf"
+    bool fileMustExist = false;    // open dialogs
     bool confirmOverwrite = false; // save dialogs
 };
 

@@ -3,7 +3,6 @@
 // else about the caller stays real.
 
 #include <QString>
-
 #include <vector>
 
 class QWidget;

@@ -3,7 +3,6 @@
 // or of the file that the environment variable ZELMORA_PROFILE names.
 
 #include <QString>
-
 #include <optional>
 
 namespace zelmora::platform {

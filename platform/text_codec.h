@@ -2,7 +2,6 @@
 // Texts in radio data files are Windows-1252 bytes; the user interface works in QString.
 
 #include <QString>
-
 #include <string>
 #include <string_view>
 

@@ -1,0 +1,36 @@
+#include "cli/command.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace zelmora::cli {
+
+namespace {
+std::vector<Command>& Table() {
+    static std::vector<Command> table;
+    return table;
+}
+} // namespace
+
+const std::vector<Command>& Commands() {
+    return Table();
+}
+
+bool RegisterCommand(Command command) {
+    auto& table = Table();
+    auto at =
+        std::lower_bound(table.begin(), table.end(), command.name,
+                         [](const Command& c, const std::string& name) { return c.name < name; });
+    table.insert(at, std::move(command));
+    return true;
+}
+
+int UsageError(const Command& command, CommandIo& io, const std::string& problem) {
+    if (!problem.empty()) {
+        io.err << "zelmora-cli " << command.name << ": " << problem << "\n";
+    }
+    io.err << command.usage;
+    return kExitUsage;
+}
+
+} // namespace zelmora::cli
