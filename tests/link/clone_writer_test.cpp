@@ -1,0 +1,245 @@
+// The clone write on a scripted port: the block schedule with its echo pacing and pauses, the
+// checksum byte, the time-out, the short write, idle bytes, and the way back to idle.
+
+#include "clone_fixtures.h"
+#include "link/clone_messages.h"
+#include "link/clone_writer.h"
+#include "link/write_schedule.h"
+#include "link/write_template.h"
+#include "recording_host.h"
+#include "scripted_port.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace zelmora::link {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ImageBytes;
+using testing::PatternImage;
+using testing::RecordingHost;
+using testing::ScriptedPort;
+using testing::SteppingClock;
+using State = CloneWriter::State;
+
+class CloneWriterTest : public ::testing::Test {
+public:
+    ImageBytes image = PatternImage();
+    SteppingClock clock;
+    ScriptedPort port{&clock};
+    RecordingHost host;
+    CloneWriter writer{port, host, ConstCloneImage(image), clock};
+
+    void startSending() {
+        ASSERT_TRUE(writer.start());
+        ASSERT_TRUE(writer.send());
+    }
+    // Echoes what is on the line, one notification per byte, as readyRead delivers it.
+    void echoBytes(std::size_t count) {
+        const auto& last = port.writes().back().bytes;
+        for (std::size_t i = 0; i < count; ++i) {
+            port.arrive(last[i]);
+            writer.onBytesWaiting();
+        }
+    }
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            writer.onTick();
+        }
+    }
+};
+
+TEST_F(CloneWriterTest, EchoedWriteSendsTheScheduleThenTheChecksumAndSucceeds) {
+    port.setEcho(true);
+    startSending();
+    // Each echo completes a block, which sends the next; the checksum byte's echo ends it.
+    writer.onBytesWaiting();
+
+    EXPECT_EQ(writer.outcome(), CloneOutcome::Success);
+    EXPECT_EQ(writer.acknowledgedTotal(), 3924);
+    EXPECT_EQ(host.lastProgress(), 3924);
+    EXPECT_TRUE(host.shown().empty());
+    EXPECT_FALSE(port.notifying());
+
+    auto expected = testing::Bytes(image);
+    expected.push_back(testing::ExpectedChecksum(image));
+    EXPECT_EQ(port.sentBytes(), expected);
+
+    std::vector<std::size_t> sizes;
+    for (const auto& w : port.writes()) {
+        sizes.push_back(w.bytes.size());
+    }
+    std::vector<std::size_t> schedule;
+    for (const auto& phase : WriteSchedule) {
+        schedule.insert(schedule.end(), static_cast<std::size_t>(phase.blocks),
+                        static_cast<std::size_t>(phase.blockSize));
+    }
+    schedule.push_back(1);
+    EXPECT_EQ(sizes, schedule);
+    EXPECT_EQ(sizes.size(), 247u);
+}
+
+TEST_F(CloneWriterTest, EachBlockWaitsForItsWholeEchoAndItsPause) {
+    startSending();
+    std::size_t block = 0;
+    for (const auto& phase : WriteSchedule) {
+        for (int b = 0; b < phase.blocks; ++b, ++block) {
+            ASSERT_EQ(port.writes().size(), block + 1);
+            echoBytes(static_cast<std::size_t>(phase.blockSize) - 1);
+            ASSERT_EQ(port.writes().size(), block + 1) << "sent before the echo was whole";
+            EXPECT_EQ(writer.returnedCount(), phase.blockSize - 1);
+            const auto echoedAt = clock.peek();
+            echoBytes(1);
+            ASSERT_EQ(port.writes().size(), block + 2);
+            const auto pause = port.writes().back().at - echoedAt;
+            EXPECT_GT(pause, std::chrono::milliseconds(phase.pauseMilliseconds))
+                << "block " << block;
+            EXPECT_LT(pause, std::chrono::milliseconds(phase.pauseMilliseconds) + 1ms);
+        }
+    }
+    EXPECT_EQ(port.writes().back().bytes, std::vector<std::uint8_t>{writer.checksumByte()});
+}
+
+TEST_F(CloneWriterTest, BytesArrivingWhileIdleAreThrownAway) {
+    ASSERT_TRUE(writer.start());
+    port.arrive({1, 2, 3});
+    writer.onBytesWaiting();
+    EXPECT_EQ(port.waiting(), 0u);
+    port.arrive({4, 5});
+    writer.onTick();
+    EXPECT_EQ(port.waiting(), 0u);
+    port.arrive({6, 7, 8, 9});
+    ASSERT_TRUE(writer.send()); // "OK" empties the queues too
+    EXPECT_EQ(writer.returnedCount(), 0);
+    EXPECT_TRUE(port.writes().size() == 1 && port.writes()[0].bytes.size() == 4);
+    writer.onBytesWaiting();
+    EXPECT_EQ(writer.phase(), 0);
+}
+
+TEST_F(CloneWriterTest, NoEchoFailsOnTheEleventhTickAndGoesBackToIdle) {
+    startSending();
+    echoBytes(4); // first block back: the counter starts again at 10
+    ticks(10);
+    EXPECT_TRUE(host.shown().empty());
+    EXPECT_EQ(writer.timeoutCounter(), 0);
+    writer.onTick();
+
+    ASSERT_EQ(host.shown().size(), 1u);
+    EXPECT_EQ(host.shown()[0].text, kSendDataError);
+    EXPECT_EQ(host.shown()[0].kind, CloneMessageKind::Transfer);
+    EXPECT_FALSE(host.shown()[0].retryAllowed);
+    EXPECT_FALSE(writer.isFinished());
+    EXPECT_EQ(writer.state(), State::Idle);
+    EXPECT_EQ(writer.phase(), 0);
+    EXPECT_EQ(host.lastProgress(), 0);
+    EXPECT_EQ(host.idleReturns(), 1);
+    EXPECT_TRUE(port.notifying());
+    EXPECT_TRUE(host.ticking());
+
+    ticks(20); // idle: no time-out
+    EXPECT_EQ(host.shown().size(), 1u);
+
+    port.clearWrites();
+    port.setEcho(true);
+    ASSERT_TRUE(writer.send());
+    EXPECT_EQ(port.writes()[0].bytes, testing::Bytes(image, 0, 4));
+    writer.onBytesWaiting();
+    writer.onBytesWaiting();
+    EXPECT_EQ(writer.outcome(), CloneOutcome::Success);
+}
+
+TEST_F(CloneWriterTest, MissingChecksumEchoTimesOut) {
+    port.setEcho(true, 3924); // the checksum byte does not come back
+    startSending();
+    writer.onBytesWaiting();
+    ASSERT_EQ(writer.state(), State::WaitingForChecksumEcho);
+    ticks(10);
+    EXPECT_TRUE(host.shown().empty());
+    writer.onTick();
+    EXPECT_EQ(host.shownTexts(), std::vector<std::string>{std::string(kSendDataError)});
+    EXPECT_EQ(writer.state(), State::Idle);
+}
+
+TEST_F(CloneWriterTest, BlockThePortDoesNotTakeWholeIsAWriteDataError) {
+    // The first block's count is not examined (the time-out catches it); the second is.
+    port.takeAtMost(10, 1);
+    port.setEcho(true);
+    startSending();
+    writer.onBytesWaiting();
+
+    EXPECT_EQ(host.shownTexts(), std::vector<std::string>{std::string(kWriteDataError)});
+    EXPECT_FALSE(host.shown()[0].retryAllowed);
+    EXPECT_EQ(writer.state(), State::Idle);
+    EXPECT_EQ(port.writes().size(), 2u);
+    EXPECT_EQ(host.idleReturns(), 1);
+}
+
+TEST_F(CloneWriterTest, CancelInTheMiddleSendsNothingMore) {
+    startSending();
+    echoBytes(4);
+    echoBytes(16);
+    const auto sent = port.writes().size();
+    writer.cancel();
+    EXPECT_EQ(writer.outcome(), CloneOutcome::Failure);
+    EXPECT_TRUE(host.shown().empty());
+    port.arrive(std::vector<std::uint8_t>(16, 0));
+    writer.onBytesWaiting();
+    ticks(12);
+    EXPECT_EQ(port.writes().size(), sent);
+    EXPECT_EQ(host.finishCalls(), 1);
+}
+
+TEST_F(CloneWriterTest, LineErrorsAreClearedAndIgnored) {
+    port.setEcho(true);
+    startSending();
+    port.raiseLineError();
+    writer.onLineError();
+    EXPECT_FALSE(port.lineErrorPending());
+    writer.onBytesWaiting();
+    writer.onBytesWaiting();
+    EXPECT_EQ(writer.outcome(), CloneOutcome::Success);
+}
+
+TEST_F(CloneWriterTest, SendIsRefusedUnlessIdleAndRunning) {
+    EXPECT_FALSE(writer.send()) << "before start";
+    ASSERT_TRUE(writer.start());
+    ASSERT_TRUE(writer.send());
+    EXPECT_FALSE(writer.send()) << "while sending";
+    EXPECT_EQ(port.writes().size(), 1u);
+}
+
+TEST_F(CloneWriterTest, UnusablePortAfterAFailedAttemptEndsTheWrite) {
+    startSending();
+    port.setUsable(false);
+    ticks(11);
+    EXPECT_EQ(host.shownTexts(), (std::vector<std::string>{std::string(kSendDataError),
+                                                           std::string(kCannotAccessPort)}));
+    EXPECT_EQ(writer.outcome(), CloneOutcome::Failure);
+}
+
+TEST(WriteTemplate, TakesTheFourRadioBytesAndTheChecksumFollowsThem) {
+    ImageBytes document = PatternImage(1);
+    ImageBytes templateImage = PatternImage(100);
+    const ImageBytes before = document;
+    ApplyTemplate(CloneImage(document), ConstCloneImage(templateImage));
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        const bool templateByte = i == 0 || i == 1 || i == 776 || i == 777;
+        ASSERT_EQ(document[i], templateByte ? templateImage[i] : before[i]) << "byte " << i;
+    }
+
+    SteppingClock clock;
+    ScriptedPort port{&clock};
+    RecordingHost host;
+    port.setEcho(true);
+    CloneWriter writer{port, host, ConstCloneImage(document), clock};
+    ASSERT_TRUE(writer.start());
+    ASSERT_TRUE(writer.send());
+    writer.onBytesWaiting();
+    EXPECT_EQ(writer.checksumByte(), testing::ExpectedChecksum(document));
+    EXPECT_NE(writer.checksumByte(), testing::ExpectedChecksum(before));
+    EXPECT_EQ(port.sentBytes().back(), testing::ExpectedChecksum(document));
+}
+
+} // namespace
+} // namespace zelmora::link
