@@ -6,8 +6,28 @@
 //     endDialog(0);
 //
 // Positions and sizes in a template are dialog units, converted from the dialog font's metrics
-// (x unit = average character width / 4, y unit = character height / 8).
+// (x unit = average character width / 4, y unit = character height / 8). The dialog font is the
+// template's face where it is installed, else the platform's dialog font (at its own size).
+//
+// How the controls behave:
+// - Check boxes and radio buttons toggle themselves. Radio buttons form a group from one with
+//   kGroupStart, or from the first after another kind of control, to the next such start.
+// - Combo and list boxes are not sorted; adding or removing items never selects one.
+// - SelectionChanged and DoubleClicked come from the user's actions only, never from select(),
+//   addItem() and the like. EditUpdated and then EditChanged follow every change of an edit
+//   field's text, also one made by setText (as on the original platform); for the edit part of
+//   a combo box they follow the user's typing only.
+// - FocusGained / FocusLost for controls with an ID.
+// - Enter presses the focused push button, else the default button, else OK (ID 1) if the
+//   dialog has one. Escape presses Cancel (ID 2) if the dialog has one (nothing while it is
+//   disabled), else it is the window's close (onClose). A child panel leaves both keys alone.
+// - The window's close button calls onClose; the default ends the dialog with -1.
+// - After endDialog no handler is called any more; the modal loop returns once the handler that
+//   called it has returned. A modeless dialog ended or destroyed from its own handler is
+//   deleted once that handler has returned.
+// - A dialog must outlive its exec() and its modeless window (or destroy() it first).
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,7 +37,6 @@
 
 class QDialog;
 class QPainter;
-class QRect;
 class QWidget;
 
 namespace zelmora::platform {
@@ -133,8 +152,10 @@ public:
     void select(int id, int index); // -1 clears the selection
     int topIndex(int id) const;
     void setTopIndex(int id, int index);
-    bool isItemSelected(int id, int index) const; // multi-selection lists
-    void setItemSelected(int id, int index, bool on);
+    bool isItemSelected(int id, int index) const;     // multi-selection lists
+    void setItemSelected(int id, int index, bool on); // index -1: every line
+    void setItemHeight(int id, int pixels);           // lines of an owner-drawn list
+    void setRedraw(int id, bool on); // off while many lines change; on repaints the control
 
     void enable(int id, bool on);
     bool isEnabled(int id) const;
@@ -148,6 +169,15 @@ public:
 
     void setCaption(const QString& caption);
     void centerOverOwner(); // CenterDialog: centred over the owner's client area, never off-screen
+
+    // The dialog font's base units in pixels (average character width, character height) and
+    // a rectangle in dialog units converted to pixels, e.g. for tab stops in owner-drawn lines.
+    int baseUnitX() const;
+    int baseUnitY() const;
+    QRect toPixels(int x, int y, int width, int height) const;
+    // The thin border of a child panel around its client area (0 for other dialogs): the
+    // controls' positions are relative to the client area inside it.
+    int borderWidth() const;
 
     QWidget* widget() const;        // the dialog's window (null before exec/createModeless)
     QWidget* control(int id) const; // the control's widget, or null
@@ -169,6 +199,9 @@ namespace testing {
 // Called each time a dialog has been initialised and shown (modal or modeless). Tests use it to
 // drive a modal dialog from inside its own event loop. Pass an empty function to remove it.
 void setDialogShownHook(std::function<void(Dialog&)> hook);
+// How often beep() has sounded, so that a test can see a refused command.
+int beepCount();
+void resetBeepCount();
 } // namespace testing
 
 } // namespace zelmora::platform

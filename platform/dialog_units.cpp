@@ -1,0 +1,54 @@
+#include "platform/dialog_units.h"
+
+#include "platform/dialog.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+namespace zelmora::platform {
+namespace {
+
+// value * numerator / denominator, rounded half away from zero.
+int mulDiv(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : -((-product + half) / denominator));
+}
+
+} // namespace
+
+DialogUnits::DialogUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    // The average width of the 52 letters, rounded, as dialog units have always been measured.
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    baseX_ = std::max(1, (letters / 26 + 1) / 2);
+    baseY_ = std::max(1, metrics.height());
+}
+
+int DialogUnits::toPixelsX(int units) const {
+    return mulDiv(units, baseX_, 4);
+}
+
+int DialogUnits::toPixelsY(int units) const {
+    return mulDiv(units, baseY_, 8);
+}
+
+QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
+    return {toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height)};
+}
+
+QFont dialogFont(const DialogTemplate& tmpl) {
+    if (!tmpl.fontFace.isEmpty() && QFontDatabase::hasFamily(tmpl.fontFace)) {
+        QFont font(tmpl.fontFace);
+        if (tmpl.fontPoints > 0) {
+            font.setPointSize(tmpl.fontPoints);
+        }
+        return font;
+    }
+    return QApplication::font("QDialog");
+}
+
+} // namespace zelmora::platform
