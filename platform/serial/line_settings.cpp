@@ -1,0 +1,54 @@
+#include "platform/serial/line_settings.h"
+
+#include <QStringList>
+
+namespace zelmora::platform {
+
+std::optional<LineSettings> ParseLineSettings(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4) {
+        return std::nullopt;
+    }
+    LineSettings settings;
+
+    bool ok = false;
+    settings.baudRate = parts[0].trimmed().toInt(&ok);
+    if (!ok || settings.baudRate <= 0) {
+        return std::nullopt;
+    }
+
+    const QString parity = parts[1].trimmed().toUpper();
+    if (parity == QLatin1String("N")) {
+        settings.parity = QSerialPort::NoParity;
+    } else if (parity == QLatin1String("E")) {
+        settings.parity = QSerialPort::EvenParity;
+    } else if (parity == QLatin1String("O")) {
+        settings.parity = QSerialPort::OddParity;
+    } else if (parity == QLatin1String("M")) {
+        settings.parity = QSerialPort::MarkParity;
+    } else if (parity == QLatin1String("S")) {
+        settings.parity = QSerialPort::SpaceParity;
+    } else {
+        return std::nullopt;
+    }
+
+    const int bits = parts[2].trimmed().toInt(&ok);
+    if (!ok || bits < 5 || bits > 8) {
+        return std::nullopt;
+    }
+    settings.dataBits = static_cast<QSerialPort::DataBits>(bits);
+
+    const QString stop = parts[3].trimmed();
+    if (stop == QLatin1String("1")) {
+        settings.stopBits = QSerialPort::OneStop;
+    } else if (stop == QLatin1String("1.5")) {
+        settings.stopBits = QSerialPort::OneAndHalfStop;
+    } else if (stop == QLatin1String("2")) {
+        settings.stopBits = QSerialPort::TwoStop;
+    } else {
+        return std::nullopt;
+    }
+    return settings;
+}
+
+} // namespace zelmora::platform
