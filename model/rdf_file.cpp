@@ -1,0 +1,207 @@
+#include "model/rdf_file.h"
+
+#include "model/cp1252.h"
+#include "model/rdf_header.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define ZELMORA_POSIX_FILES 1
+#endif
+
+namespace zelmora {
+namespace {
+
+constexpr std::size_t kHeaderRead = doc::kHeaderSize;
+constexpr std::size_t kBodyRead = kDocumentSize - doc::kHeaderSize;
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+bool Fail(MessageSink& sink, std::string_view message) {
+    sink.showError(message);
+    return false;
+}
+
+bool FailWithPath(MessageSink& sink, std::string_view message, const std::filesystem::path& path) {
+    std::string text(message);
+    text += PathText(path);
+    return Fail(sink, text);
+}
+
+std::size_t ReadUpTo(std::istream& in, std::uint8_t* buffer, std::size_t count) {
+    in.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(count));
+    return static_cast<std::size_t>(in.gcount());
+}
+
+// A name beside the target that no other save uses at the same moment.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, unsigned attempt) {
+    static std::atomic<unsigned> counter{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::filesystem::path name(".");
+    name += target.filename();
+    name += ".tmp" + std::to_string(stamp % 1000000) + "-" + std::to_string(counter++) + "-" +
+            std::to_string(attempt);
+    return target.parent_path() / name;
+}
+
+#ifdef ZELMORA_POSIX_FILES
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Creates the temporary file with the permissions a new file gets (or the target's own).
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
+                    const struct stat* existing) {
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        temporary = TemporaryPathFor(target, attempt);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (existing != nullptr) {
+                // Best effort: the saved file keeps the mode the user gave the old one.
+                (void)::fchmod(fd, existing->st_mode & 07777);
+            }
+            return fd;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+bool WriteReplacing(MessageSink& sink, const RadioDocument& document,
+                    const std::filesystem::path& shownPath, const std::filesystem::path& target) {
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) {
+        return FailWithPath(sink, "Cannot create file:\n", shownPath);
+    }
+    std::filesystem::path temporary;
+    const int fd = CreateTemporary(target, temporary, exists ? &existing : nullptr);
+    if (fd < 0) {
+        return FailWithPath(sink, "Cannot create file:\n", shownPath);
+    }
+    bool written = WriteAll(fd, document.data(), kDocumentSize) && ::fsync(fd) == 0;
+    written = (::close(fd) == 0) && written;
+    if (written && ::rename(temporary.c_str(), target.c_str()) == 0) {
+        // Make the rename itself durable; a failure here no longer endangers the file.
+        const auto directory =
+            target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+        const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            (void)::fsync(dirFd);
+            ::close(dirFd);
+        }
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return FailWithPath(sink, "Error writing file:\n", shownPath);
+}
+
+#else
+
+bool WriteReplacing(MessageSink& sink, const RadioDocument& document,
+                    const std::filesystem::path& shownPath, const std::filesystem::path& target) {
+    std::error_code error;
+    const auto status = std::filesystem::status(target, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return FailWithPath(sink, "Cannot create file:\n", shownPath);
+    }
+    std::filesystem::path temporary;
+    std::ofstream out;
+    for (unsigned attempt = 0; attempt < 100 && !out.is_open(); ++attempt) {
+        temporary = TemporaryPathFor(target, attempt);
+        if (!std::filesystem::exists(temporary, error)) {
+            out.open(temporary, std::ios::binary | std::ios::trunc);
+        }
+    }
+    if (!out.is_open()) {
+        return FailWithPath(sink, "Cannot create file:\n", shownPath);
+    }
+    out.write(reinterpret_cast<const char*>(document.data()),
+              static_cast<std::streamsize>(kDocumentSize));
+    out.flush();
+    const bool written = out.good();
+    out.close();
+    if (written && !out.fail()) {
+        std::filesystem::rename(temporary, target, error);
+        if (!error) {
+            return true;
+        }
+    }
+    std::filesystem::remove(temporary, error);
+    return FailWithPath(sink, "Error writing file:\n", shownPath);
+}
+
+#endif
+
+} // namespace
+
+bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
+                       const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return FailWithPath(sink, "Cannot open file:\n", path);
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        return FailWithPath(sink, "Cannot open file:\n", path);
+    }
+    RadioDocument loaded;
+    std::uint8_t* bytes = loaded.data();
+    if (ReadUpTo(in, bytes, kHeaderRead) < kHeaderRead || bytes[2] != 0x46 || bytes[3] != 0x00 ||
+        bytes[0] != 0x52 || bytes[1] != 0x44) {
+        return FailWithPath(sink, "Not a radio data file:\n", path);
+    }
+    if (bytes[6] != '0' || bytes[7] != '0' || bytes[4] != '3' || bytes[5] != '0') {
+        return Fail(sink, "Radio data file for for different radio:\n" +
+                              Cp1252ToUtf8(RadioTypeName(loaded)));
+    }
+    if (loaded.u32(hdr::kFileLength) != kDocumentSize) {
+        return Fail(sink, "Radio data file has invalid header");
+    }
+    if (ReadUpTo(in, bytes + kHeaderRead, kBodyRead) < kBodyRead) {
+        return Fail(sink, "Radio data file has invalid format");
+    }
+    destination = loaded;
+    return true;
+}
+
+bool WriteRadioDataFile(MessageSink& sink, const RadioDocument& document,
+                        const std::filesystem::path& path) {
+    std::filesystem::path target = path;
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        const auto resolved = std::filesystem::weakly_canonical(path, error);
+        if (error) {
+            return FailWithPath(sink, "Cannot create file:\n", path);
+        }
+        target = resolved;
+    }
+    return WriteReplacing(sink, document, path, target);
+}
+
+} // namespace zelmora
