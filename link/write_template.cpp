@@ -1,5 +1,10 @@
 #include "link/write_template.h"
 
+#include "link/clone_messages.h"
+#include "model/rdf_file.h"
+
+#include <algorithm>
+
 namespace zelmora::link {
 
 void ApplyTemplate(CloneImage destination, ConstCloneImage templateImage) {
@@ -7,6 +12,68 @@ void ApplyTemplate(CloneImage destination, ConstCloneImage templateImage) {
     destination[1] = templateImage[1];
     destination[776] = templateImage[776];
     destination[777] = templateImage[777];
+}
+
+TemplateStep UseTemplateFile(MessageSink& sink, bool useTemplate,
+                             const std::filesystem::path& templatePath, CloneImage image) {
+    if (!useTemplate) {
+        return TemplateStep::NotUsed;
+    }
+    if (templatePath.empty()) {
+        sink.showError(kNoTemplateFile);
+        return TemplateStep::Refused;
+    }
+    RadioDocument templateDocument;
+    if (!LoadRadioDataFile(sink, templateDocument, templatePath)) {
+        return TemplateStep::Refused;
+    }
+    ApplyTemplate(image, templateDocument.image());
+    return TemplateStep::Applied;
+}
+
+namespace {
+
+constexpr std::size_t kShownCharacters = 30;
+
+bool IsSeparator(char8_t c) {
+#ifdef _WIN32
+    return c == u8'\\' || c == u8'/';
+#else
+    return c == u8'/';
+#endif
+}
+
+bool IsContinuationByte(char8_t c) {
+    return (c & 0xC0) == 0x80;
+}
+
+} // namespace
+
+std::string TemplateDisplayName(const std::filesystem::path& templatePath) {
+    const std::u8string text = templatePath.u8string();
+    std::u8string shown;
+    const auto separator =
+        std::find_if(text.rbegin(), text.rend(), [](char8_t c) { return IsSeparator(c); });
+    if (separator != text.rend()) {
+        shown.assign(separator.base(), text.end());
+    } else {
+        // Counted in characters, not bytes: never cut a character in two.
+        std::size_t characters = 0;
+        std::size_t start = text.size();
+        while (start > 0) {
+            std::size_t begin = start - 1;
+            while (begin > 0 && IsContinuationByte(text[begin])) {
+                --begin;
+            }
+            if (characters == kShownCharacters) {
+                break;
+            }
+            ++characters;
+            start = begin;
+        }
+        shown = text.substr(start);
+    }
+    return std::string(shown.begin(), shown.end());
 }
 
 } // namespace zelmora::link

@@ -1,0 +1,70 @@
+#pragma once
+// What zelmora-cli read and write share: opening the port named on the command line, and
+// running a clone transfer in Qt's event loop with progress and messages on standard error.
+// The tool never retries: a failure message ends the transfer. Ctrl-C (or SIGTERM) cancels it
+// cleanly, with RTS and DTR dropped.
+
+#include "link/clone_host.h"
+#include "link/clone_transfer.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace zelmora::platform {
+class SerialPort;
+}
+
+namespace zelmora::cli {
+
+// Opens DEVICE (a path, or COMn as the program resolves it) with the clone line settings.
+// Null after printing why on `err`.
+platform::SerialPort* OpenClonePort(const std::string& device, std::ostream& err);
+
+class CloneSession final : public link::CloneHost {
+public:
+    // `verb` names the transfer on the progress line ("Reading", "Writing").
+    CloneSession(std::ostream& err, std::string verb);
+    ~CloneSession() override;
+    CloneSession(const CloneSession&) = delete;
+    CloneSession& operator=(const CloneSession&) = delete;
+
+    // Starts the transfer on the port (start() or the given starter, which returns false when
+    // the transfer could not begin) and runs until it finishes. True on success.
+    bool run(platform::SerialPort& port, link::CloneTransfer& transfer,
+             const std::function<bool()>& begin);
+    // Calls `check` after `seconds`; the read uses it to give up waiting for the first byte.
+    void after(int seconds, std::function<void()> check);
+    bool interrupted() const { return interrupted_; }
+
+    // link::CloneHost
+    void startTick() override;
+    void stopTick() override;
+    void setProgress(std::int32_t position) override;
+    bool showMessage(const link::CloneMessage& message) override;
+    void returnedToIdle() override;
+    void finished(link::CloneOutcome outcome) override;
+
+private:
+    void endProgressLine();
+
+    std::ostream& err_;
+    std::string verb_;
+    bool terminal_;
+    QEventLoop loop_;
+    QTimer tick_;
+    QTimer deadline_;
+    link::CloneTransfer* transfer_ = nullptr;
+    int shownPercent_ = -1;
+    int lastReportedQuarter_ = 0;
+    bool progressLineOpen_ = false;
+    bool interrupted_ = false;
+    std::function<void()> deadlineCheck_;
+    struct InterruptWatch;
+    std::unique_ptr<InterruptWatch> interruptWatch_;
+};
+
+} // namespace zelmora::cli

@@ -1,0 +1,88 @@
+// zelmora-cli write: sends the image of a radio data file into the radio over the clone cable,
+// as Send data does.
+
+#include "cli/cli_support.h"
+#include "cli/clone_session.h"
+#include "cli/command.h"
+#include "link/clone_writer.h"
+#include "link/write_template.h"
+#include "model/rdf_file.h"
+#include "platform/serial/serial_link.h"
+
+#include <ostream>
+
+namespace zelmora::cli {
+namespace {
+
+int RunWrite(const std::vector<std::string>& args, CommandIo& io);
+
+const Command kWrite{
+    "write", "send the image of a radio data file into the radio over the clone cable",
+    "Usage: zelmora-cli write --port DEVICE [--template TEMPLATE.rdf] IN.rdf\n"
+    "Sends the image of IN to the radio (start the radio's clone receiving mode first), block\n"
+    "by block as the radio echoes them, then the checksum byte.\n"
+    "  --port DEVICE              the serial device (a path, or COM1 to COM9)\n"
+    "  --template TEMPLATE.rdf    take the radio-specific bytes from TEMPLATE, a radio data\n"
+    "                             file read from this radio\n",
+    &RunWrite};
+
+int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
+    std::string device;
+    std::string file;
+    std::string templateFile;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--port" || arg == "--template") {
+            if (i + 1 == args.size()) {
+                return UsageError(kWrite, io, arg + " needs a value");
+            }
+            (arg == "--port" ? device : templateFile) = args[++i];
+        } else if (arg.starts_with("-") && arg != "-") {
+            return UsageError(kWrite, io, "unknown option '" + arg + "'");
+        } else if (file.empty()) {
+            file = arg;
+        } else {
+            return UsageError(kWrite, io, "too many arguments");
+        }
+    }
+    if (device.empty()) {
+        return UsageError(kWrite, io, "no port named (--port DEVICE)");
+    }
+    if (file.empty()) {
+        return UsageError(kWrite, io, "no file named");
+    }
+
+    StreamMessageSink sink(io.err);
+    RadioDocument document;
+    if (!LoadRadioDataFile(sink, document, PathFromArgument(file))) {
+        return kExitFailure;
+    }
+    if (!templateFile.empty()) {
+        RadioDocument templateDocument;
+        if (!LoadRadioDataFile(sink, templateDocument, PathFromArgument(templateFile))) {
+            return kExitFailure;
+        }
+        link::ApplyTemplate(document.image(), templateDocument.image());
+    }
+
+    platform::SerialPort* port = OpenClonePort(device, io.err);
+    if (port == nullptr) {
+        return kExitFailure;
+    }
+    CloneSession session(io.err, "Writing");
+    link::CloneWriter writer(*port, session, document.image());
+    const bool sent = session.run(*port, writer, [&] { return writer.send(); });
+    platform::CloseSerialPort();
+    if (!sent) {
+        return kExitFailure;
+    }
+    // The text of the program's "Write Completed" box.
+    io.out << "If the FT-3000 automatically returned to normal mode the download was successful."
+              "  If the display shows \"Error\" or a clone mode message, then the FT-3000 memory "
+              "was not changed and you should turn off the radio and retry.\n";
+    return kExitSuccess;
+}
+
+} // namespace
+ZELMORA_CLI_COMMAND(kWrite);
+} // namespace zelmora::cli
