@@ -1,0 +1,199 @@
+// The serial port on a pseudo-terminal: bytes both ways, the notifications switch, the device
+// vanishing mid-transfer, open failures, and the program's held port.
+
+#include "clone_fixtures.h"
+#include "link/clone_messages.h"
+#include "link/clone_reader.h"
+#include "platform/serial/serial_link.h"
+#include "platform/serial/serial_port.h"
+#include "pty_pair.h"
+#include "recording_host.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zelmora::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using link::testing::PtyPair;
+using link::testing::PumpFor;
+using link::testing::PumpUntil;
+using link::testing::RecordingHost;
+
+const LineSettings kClone = *ParseLineSettings(kCloneLineSettings);
+
+// Counts what the port delivers.
+class CountingTransfer final : public link::CloneTransfer {
+public:
+    using CloneTransfer::CloneTransfer;
+    bool start() override { return prepare(); }
+    void onBytesWaiting() override {
+        ++bytesWaiting;
+        std::uint8_t buffer[64];
+        int n = 0;
+        while ((n = port_.read(buffer)) > 0) {
+            received.insert(received.end(), buffer, buffer + n);
+        }
+    }
+    void onTick() override {}
+    void onLineError() override { ++lineErrors; }
+    void stop() { end(std::nullopt, false); }
+
+    int bytesWaiting = 0;
+    int lineErrors = 0;
+    std::vector<std::uint8_t> received;
+};
+
+class SerialPortTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        const PortOpenResult opened = port.open(pty.slavePath(), kClone);
+        ASSERT_TRUE(opened.ok()) << opened.detail.toStdString();
+    }
+    PtyPair pty;
+    SerialPort port;
+    RecordingHost host;
+};
+
+TEST_F(SerialPortTest, DeliversArrivingBytesOnlyWhileNotificationsAreOn) {
+    CountingTransfer transfer(port, host);
+    port.setTransfer(&transfer);
+    pty.send({1, 2, 3});
+    PumpFor(100ms);
+    EXPECT_EQ(transfer.bytesWaiting, 0) << "before the transfer enabled them";
+
+    ASSERT_TRUE(transfer.start());
+    pty.send({4, 5, 6});
+    ASSERT_TRUE(PumpUntil([&] { return transfer.received.size() >= 3; }, 2s));
+    EXPECT_EQ(transfer.received, (std::vector<std::uint8_t>{4, 5, 6}))
+        << "what came before the preparation was flushed";
+
+    transfer.stop();
+    pty.send({7});
+    PumpFor(100ms);
+    EXPECT_EQ(transfer.received.size(), 3u);
+    port.setTransfer(nullptr);
+}
+
+TEST_F(SerialPortTest, WritesGoOutAtOnceAndFlushInputDropsWhatWaits) {
+    const std::vector<std::uint8_t> block{0x10, 0x20, 0x30, 0x40};
+    EXPECT_EQ(port.write(block), 4);
+    EXPECT_EQ(pty.receive(4, 1s), block);
+
+    pty.send({9, 9, 9});
+    PumpFor(100ms);
+    port.flushInput();
+    std::uint8_t byte = 0;
+    EXPECT_EQ(port.read(std::span<std::uint8_t>(&byte, 1)), 0);
+    EXPECT_FALSE(port.takeLineError()) << "a pseudo-terminal never reports line errors";
+}
+
+TEST_F(SerialPortTest, VanishingDeviceEndsTheTransferOnceAndClosesThePort) {
+    link::testing::ImageBytes image{};
+    link::CloneReader reader(port, host, CloneImage(image));
+    port.setTransfer(&reader);
+    int failures = 0;
+    port.setFailureHandler([&](const QString&) { ++failures; });
+    ASSERT_TRUE(reader.start());
+    pty.send(std::vector<std::uint8_t>(100, 0x42));
+    ASSERT_TRUE(PumpUntil([&] { return reader.receivedCount() == 100; }, 2s));
+
+    pty.closeMaster();
+    ASSERT_TRUE(PumpUntil([&] { return reader.isFinished(); }, 3s));
+    PumpFor(200ms); // the error repeats on a pseudo-terminal until the port is closed
+
+    EXPECT_EQ(reader.outcome(), link::CloneOutcome::Failure);
+    ASSERT_EQ(host.shown().size(), 1u);
+    EXPECT_EQ(host.shown()[0].kind, link::CloneMessageKind::Port);
+    EXPECT_TRUE(QString::fromStdString(host.shown()[0].text)
+                    .startsWith(QString::fromUtf8(link::kCannotAccessPort.data(),
+                                                  link::kCannotAccessPort.size()) +
+                                "\n" + pty.slavePath()))
+        << host.shown()[0].text;
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_FALSE(port.enableNotifications());
+    port.setTransfer(nullptr);
+}
+
+TEST(SerialPortOpen, RefusesWhatIsNotAUsableSerialDevice) {
+    QTemporaryDir dir;
+    const QString plainFile = dir.filePath("not-a-port");
+    QFile file(plainFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    SerialPort first;
+    ASSERT_TRUE(first.open(pty.slavePath(), kClone).ok());
+
+    struct Case {
+        QString device;
+        PortOpenError expected;
+    };
+    const Case cases[] = {
+        {dir.filePath("missing"), PortOpenError::Unsupported},
+        {plainFile, PortOpenError::Unsupported},
+        {"", PortOpenError::Unsupported},
+        {pty.slavePath(), PortOpenError::AlreadyOpen},
+    };
+    for (const auto& c : cases) {
+        SerialPort port;
+        EXPECT_EQ(port.open(c.device, kClone).error, c.expected) << c.device.toStdString();
+        EXPECT_FALSE(port.isOpen());
+    }
+    first.close();
+    SerialPort again;
+    EXPECT_TRUE(again.open(pty.slavePath(), kClone).ok()) << "closing gave the device back";
+}
+
+TEST(SerialLink, HoldsTheChosenPortAndTellsWhyAnOpenFailed) {
+    QStringList shown;
+    SerialOpenHooks hooks;
+    hooks.showError = [&](const QString& message) { shown << message; };
+    int delays = 0;
+    hooks.settleDelay = [&](int milliseconds) {
+        EXPECT_EQ(milliseconds, 200);
+        ++delays;
+    };
+
+    CurrentPortSelection() = {};
+    EXPECT_FALSE(OpenSerialPort(kCloneLineSettings, hooks));
+    EXPECT_TRUE(shown.isEmpty()) << "no port chosen: nothing to say";
+
+    CurrentPortSelection() = {0, "/dev/zelmora-no-such-port"};
+    EXPECT_FALSE(OpenSerialPort(kCloneLineSettings, hooks));
+    EXPECT_EQ(shown, QStringList{"/dev/zelmora-no-such-port: Unsupported device."});
+    EXPECT_FALSE(IsSerialPortOpen());
+    EXPECT_EQ(SerialPortId(), -1);
+
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    CurrentPortSelection() = {0, pty.slavePath()};
+    ASSERT_TRUE(OpenSerialPort(kCloneLineSettings, hooks));
+    EXPECT_EQ(delays, 1);
+    EXPECT_TRUE(IsSerialPortOpen());
+    const int firstId = SerialPortId();
+    EXPECT_GE(firstId, 0);
+    ASSERT_NE(OpenedSerialPort(), nullptr);
+    EXPECT_EQ(OpenedSerialPort()->deviceName(), pty.slavePath());
+
+    // Opening again closes first, so the program's own port is not "already open".
+    ASSERT_TRUE(OpenSerialPort(kCloneLineSettings, hooks));
+    EXPECT_NE(SerialPortId(), firstId);
+    EXPECT_TRUE(ReopenSerialPort(kClone));
+
+    CloseSerialPort();
+    EXPECT_FALSE(IsSerialPortOpen());
+    EXPECT_EQ(SerialPortId(), -1);
+    EXPECT_EQ(OpenedSerialPort(), nullptr);
+    CloseSerialPort(); // closing a closed port does nothing
+    CurrentPortSelection() = {};
+}
+
+} // namespace
+} // namespace zelmora::platform
