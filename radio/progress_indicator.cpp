@@ -1,0 +1,85 @@
+#include "radio/progress_indicator.h"
+
+#include "link/clone_progress.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+namespace zelmora::radio {
+
+namespace {
+const QColor kBarColour(0, 0, 255);
+}
+
+void ProgressIndicator::InitProgress(QWidget* button, std::int32_t range) {
+    button_ = button;
+    range_ = range;
+    position_ = 0;
+    percent_ = 0;
+    fillWidth_ = 0;
+    width_ = button ? button->width() : 0;
+    height_ = button ? button->height() : 0;
+    innerWidth_ = width_ - 2;
+    innerHeight_ = height_ - 2;
+    maximumFillWidth_ = width_ - 2;
+    // A button too small to hold an interior shows only its frame.
+    surface_ = innerWidth_ > 0 && innerHeight_ > 0;
+}
+
+void ProgressIndicator::SetProgress(std::int32_t position) {
+    position_ = position;
+    const int percent = link::ProgressPercent(position, range_);
+    const int fill = link::ProgressFillWidth(percent, maximumFillWidth_);
+    if (percent == percent_ && fill == fillWidth_) {
+        return;
+    }
+    percent_ = percent;
+    fillWidth_ = fill;
+    if (button_) {
+        button_->update();
+    }
+}
+
+void ProgressIndicator::DrawProgress(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    const QPoint border[5] = {
+        {0, 0}, {width_ - 1, 0}, {width_ - 1, height_ - 1}, {0, height_ - 1}, {0, 0}};
+    painter.drawPolyline(border, 5);
+
+    if (hasInterior()) {
+        const QRect inner(1, 1, innerWidth_, innerHeight_);
+        painter.setClipRect(inner);
+        painter.fillRect(inner, Qt::white);
+
+        const QString text = QStringLiteral("%1%").arg(percent_);
+        const QFontMetrics metrics(painter.font());
+        const int textX = (innerWidth_ - metrics.horizontalAdvance(text)) / 2;
+        const int textY = (innerHeight_ - metrics.height()) / 2;
+        const QPoint baseline(inner.left() + textX, inner.top() + textY + metrics.ascent());
+        painter.setPen(kBarColour);
+        painter.drawText(baseline, text);
+
+        if (fillWidth_ > 0) {
+            const QRect bar(1, 1, fillWidth_, innerHeight_);
+            painter.fillRect(bar, kBarColour);
+            painter.setClipRect(bar, Qt::IntersectClip);
+            painter.setPen(Qt::white);
+            painter.drawText(baseline, text);
+        }
+    }
+    painter.restore();
+}
+
+void ProgressIndicator::ReleaseProgress() {
+    button_ = nullptr;
+    surface_ = false;
+}
+
+} // namespace zelmora::radio

@@ -1,0 +1,32 @@
+#include "radio/template_file.h"
+
+#include "link/write_template.h"
+#include "platform/file_dialog.h"
+
+#include <QFile>
+
+namespace zelmora::radio {
+
+std::optional<QString> ChooseTemplateFile(QWidget* owner, const QString& dataDirectory) {
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Select Radio Template File");
+    request.filters = {QStringLiteral("Radio Files (*.rdf)"), QStringLiteral("All files (*.*)")};
+    request.initialDirectory = dataDirectory;
+    request.defaultSuffix = QStringLiteral("rdf");
+    request.fileMustExist = true;
+    return platform::getOpenFileName(owner, request);
+}
+
+std::filesystem::path ToFilesystemPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString TemplateNameText(const QString& path) {
+    return QString::fromStdString(link::TemplateDisplayName(ToFilesystemPath(path)));
+}
+
+} // namespace zelmora::radio

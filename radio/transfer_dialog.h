@@ -1,0 +1,65 @@
+#pragma once
+// What the read and the write dialogs share: they run a clone transfer of link/ over the
+// program's serial port, feed it the 250 ms tick of timer 1 (the port feeds it every arrival of
+// bytes itself), show its progress in the indicator of control 101 and its messages in boxes,
+// and end with 0 when it succeeds and -1 otherwise. "Cancel" and closing the window cancel it.
+
+#include "link/clone_host.h"
+#include "link/clone_transfer.h"
+#include "platform/dialog.h"
+#include "radio/progress_indicator.h"
+
+#include <memory>
+
+namespace zelmora::platform {
+class SerialPort;
+}
+
+namespace zelmora::radio {
+
+inline constexpr int kIdProgress = 101;
+inline constexpr int kTransferTimer = 1;
+inline constexpr int kTransferTickMilliseconds = 250;
+
+class TransferDialog : public platform::Dialog, public link::CloneHost {
+public:
+    // `port` is the open port, or null when none is open (the transfer then cannot start and
+    // says so).
+    TransferDialog(platform::DialogTemplate tmpl, platform::SerialPort* port, int helpContext);
+    ~TransferDialog() override;
+
+    const ProgressIndicator& progress() const { return progress_; }
+    link::CloneTransfer* transfer() const { return transfer_.get(); }
+
+    bool onCommand(int id, platform::Notification notification) override;
+    bool onClose() override;
+    bool onTimer(int timerId) override;
+    void onDrawItem(int id, QPainter& painter, const QRect& rect) override;
+
+    // link::CloneHost
+    void startTick() override;
+    void stopTick() override;
+    void setProgress(std::int32_t position) override;
+    bool showMessage(const link::CloneMessage& message) override;
+    void finished(link::CloneOutcome outcome) override;
+
+protected:
+    // The start of the dialog's initialisation: centres it and readies the indicator.
+    void initTransferDialog();
+    // The port the transfer is built on: the serial port, or a stand-in that cannot be used.
+    link::ClonePort& clonePort();
+    // Takes the transfer, connects it to the port and starts it. False when it could not start
+    // (the dialog is then ending with -1).
+    bool startTransfer(std::unique_ptr<link::CloneTransfer> transfer);
+
+private:
+    void cancelTransfer();
+
+    platform::SerialPort* serialPort_;
+    std::unique_ptr<link::ClonePort> closedPort_;
+    std::unique_ptr<link::CloneTransfer> transfer_;
+    ProgressIndicator progress_;
+    int helpContext_;
+};
+
+} // namespace zelmora::radio

@@ -1,0 +1,66 @@
+#pragma once
+// The write dialog "Write FT-3000": tells the user how to start the radio's receiving mode,
+// offers the template file, and on "OK" sends the image block by block (link::CloneWriter).
+// Ends with 0 when the whole image and its checksum byte went out and came back, else -1.
+//
+// With "Use template file" on, "OK" first loads the template file and puts its radio-specific
+// bytes into the image being sent (never into the document the user edits). The check box is
+// stored in the profile as `UseTemplate` ("1"/"0") when "OK" finds it changed; a file chosen
+// with "Browse Template" is stored as `TemplateFile` at once.
+
+#include "model/radio_document.h"
+#include "radio/transfer_dialog.h"
+
+#include <QString>
+
+namespace zelmora::link {
+class CloneWriter;
+}
+namespace zelmora::platform {
+class Profile;
+}
+
+namespace zelmora::radio {
+
+inline constexpr int kIdUseTemplate = 102;
+inline constexpr int kIdBrowseTemplate = 103;
+inline constexpr int kIdTemplateName = 104;
+
+// The program's template settings, changed in place by the dialog.
+struct TemplateSettings {
+    bool& UseTemplate;
+    QString& TemplateFile;
+    const QString& DataDirectory; // where "Browse Template" starts
+    platform::Profile& profile;   // receives `UseTemplate` and `TemplateFile`
+};
+
+platform::DialogTemplate WriteDialogTemplate();
+
+class WriteDialog final : public TransferDialog {
+public:
+    // `image` is the outgoing image: the template bytes are put into it.
+    WriteDialog(CloneImage image, platform::SerialPort* port, TemplateSettings settings);
+
+    bool onInit() override;
+    bool onCommand(int id, platform::Notification notification) override;
+
+    // link::CloneHost
+    void returnedToIdle() override;
+
+    void ShowTemplateName();
+
+private:
+    void startSending();
+    // With the template on: loads the template file and puts its bytes into the image. False
+    // (after the message) when it is wanted and cannot be used.
+    bool applyTemplateFile();
+    void browseTemplate();
+    void enableSetup(bool on);
+
+    CloneImage image_;
+    TemplateSettings settings_;
+    link::CloneWriter* writer_ = nullptr; // the transfer, owned by the base
+    bool storedUseTemplate_ = true; // the value the profile holds, as far as this dialog knows
+};
+
+} // namespace zelmora::radio
