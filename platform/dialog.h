@@ -17,6 +17,8 @@
 //   addItem() and the like. EditUpdated and then EditChanged follow every change of an edit
 //   field's text, also one made by setText (as on the original platform); for the edit part of
 //   a combo box they follow the user's typing only.
+// - A field's text limit (template or limitText) holds for setText too: a longer text is cut.
+// - Check boxes and radio buttons take a click anywhere on their area.
 // - FocusGained / FocusLost for controls with an ID.
 // - Enter presses the focused push button, else the default button, else OK (ID 1) if the
 //   dialog has one. Escape presses Cancel (ID 2) if the dialog has one (nothing while it is

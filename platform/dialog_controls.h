@@ -44,6 +44,16 @@ private:
     int itemHeight_;
 };
 
+// Check boxes and radio buttons answer a click anywhere on the control, not only on the box
+// and its text.
+template <class Button> class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 // Turns what is typed into capitals as it is typed.
 class UpperCaseValidator : public QValidator {
     Q_OBJECT

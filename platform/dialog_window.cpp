@@ -130,10 +130,10 @@ QWidget* DialogWindow::createControl(const ControlTemplate& control, QButtonGrou
         break;
     }
     case ControlKind::CheckBox:
-        widget = new QCheckBox(control.text, this);
+        widget = new WholeAreaButton<QCheckBox>(control.text, this);
         break;
     case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(control.text, this);
+        auto* radio = new WholeAreaButton<QRadioButton>(control.text, this);
         radio->setAutoExclusive(false);
         if (radioGroup == nullptr) {
             radioGroup = new QButtonGroup(this);

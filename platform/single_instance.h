@@ -1,5 +1,11 @@
 #pragma once
 // One running program per user: a second start asks the first to raise its window, then ends.
+//
+// The first instance listens on a local socket (a named pipe on Windows) under the key; a later
+// start connects, sends "activate\n" and leaves. The default key is made of the user name and a
+// hash of the settings file's path, so a program started with its own ZELMORA_PROFILE (tests, a
+// portable copy) is an instance of its own. A socket left behind by an instance that crashed
+// is removed when nobody answers on it.
 
 #include <QObject>
 #include <QString>
@@ -12,7 +18,7 @@ namespace zelmora::platform {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // key: a name unique per user; the default is derived from the user name.
+    // key: a name unique per user; the default is derived from the user name and the profile.
     explicit SingleInstance(QString key = defaultKey(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -20,6 +26,7 @@ public:
 
     // True when this is the first instance; it then listens for later starts.
     // False when another instance runs: it has been asked to activate itself.
+    // Where no socket can be made at all, the program runs unguarded: true.
     bool claim();
 
 signals:

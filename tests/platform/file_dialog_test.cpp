@@ -1,0 +1,41 @@
+// File dialogs: the scripted choices, and what the real dialog is given.
+#include "platform/file_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace zelmora::platform {
+namespace {
+
+FileDialogRequest radioFiles() {
+    FileDialogRequest r;
+    r.title = QStringLiteral("Open");
+    r.filters = {QStringLiteral("Radio Files (*.rdf)"), QStringLiteral("All files (*.*)")};
+    r.defaultSuffix = QStringLiteral("rdf");
+    return r;
+}
+
+TEST(FileDialogSeam, QueuedChoicesAnswerInTurnThenCancel) {
+    testing::clearShownFileDialogs();
+    testing::queueFileChoice(QStringLiteral("/data/radio one.rdf"));
+    testing::queueFileChoice(std::nullopt);
+    FileDialogRequest save = radioFiles();
+    save.confirmOverwrite = true;
+    EXPECT_EQ(getOpenFileName(nullptr, radioFiles()), QStringLiteral("/data/radio one.rdf"));
+    EXPECT_EQ(getSaveFileName(nullptr, save), std::nullopt);
+    EXPECT_EQ(getOpenFileName(nullptr, radioFiles()), std::nullopt); // none left: cancelled
+    const auto& shown = testing::shownFileDialogs();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_FALSE(shown[0].save);
+    EXPECT_TRUE(shown[1].save);
+    EXPECT_TRUE(shown[1].request.confirmOverwrite);
+    EXPECT_EQ(shown[0].request.filters, radioFiles().filters);
+    testing::clearShownFileDialogs();
+}
+
+} // namespace
+} // namespace zelmora::platform
