@@ -1,0 +1,29 @@
+#pragma once
+// What the file commands of zelmora-cli share: messages on standard error, loading a file.
+
+#include "model/message_sink.h"
+#include "model/radio_document.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace zelmora::cli {
+
+// Shows each model message on the stream, as the program shows it in a box.
+class StreamMessageSink final : public MessageSink {
+public:
+    explicit StreamMessageSink(std::ostream& stream) : stream_(stream) {}
+    void showError(std::string_view message) override;
+
+private:
+    std::ostream& stream_;
+};
+
+// A command-line argument as a path (UTF-8 on every platform).
+std::filesystem::path PathFromArgument(const std::string& argument);
+
+// The file name without its directory, as the program shows it in the title.
+std::string FileNameOf(const std::filesystem::path& path);
+
+} // namespace zelmora::cli

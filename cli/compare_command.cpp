@@ -1,0 +1,43 @@
+// zelmora-cli compare: the image bytes in which two files differ, as "Reference Compare" shows
+// them after "Reference Copy" of the reference file.
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "model/diagnostic_listing.h"
+#include "model/rdf_file.h"
+
+#include <ostream>
+
+namespace zelmora::cli {
+namespace {
+
+int RunCompare(const std::vector<std::string>& args, CommandIo& io);
+
+const Command kCompare{
+    "compare", "list the image bytes in which two radio data files differ",
+    "Usage: zelmora-cli compare CURRENT.rdf REFERENCE.rdf\n"
+    "Prints one line for each image byte that differs: its offset, C= the byte of CURRENT,\n"
+    "R= the byte of REFERENCE.\n",
+    &RunCompare};
+
+int RunCompare(const std::vector<std::string>& args, CommandIo& io) {
+    if (args.size() != 2) {
+        return UsageError(kCompare, io,
+                          args.size() < 2 ? "two files are needed" : "too many arguments");
+    }
+    RadioDocument current;
+    RadioDocument reference;
+    StreamMessageSink sink(io.err);
+    if (!LoadRadioDataFile(sink, current, PathFromArgument(args[0])) ||
+        !LoadRadioDataFile(sink, reference, PathFromArgument(args[1]))) {
+        return kExitFailure;
+    }
+    for (const auto& line : ReferenceCompareLines(current, reference)) {
+        io.out << line << '\n';
+    }
+    return kExitSuccess;
+}
+
+} // namespace
+ZELMORA_CLI_COMMAND(kCompare);
+} // namespace zelmora::cli

@@ -1,0 +1,38 @@
+// zelmora-cli dump: the hex listing of the image, as the debug command "List Doc" shows it.
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "model/diagnostic_listing.h"
+#include "model/rdf_file.h"
+
+#include <ostream>
+
+namespace zelmora::cli {
+namespace {
+
+int RunDump(const std::vector<std::string>& args, CommandIo& io);
+
+const Command kDump{"dump", "print the image of a radio data file in hexadecimal",
+                    "Usage: zelmora-cli dump FILE.rdf\n"
+                    "Prints the image of FILE, 16 bytes a line, and the first bytes of six "
+                    "channel records.\n",
+                    &RunDump};
+
+int RunDump(const std::vector<std::string>& args, CommandIo& io) {
+    if (args.size() != 1) {
+        return UsageError(kDump, io, args.empty() ? "no file named" : "too many arguments");
+    }
+    RadioDocument document;
+    StreamMessageSink sink(io.err);
+    if (!LoadRadioDataFile(sink, document, PathFromArgument(args[0]))) {
+        return kExitFailure;
+    }
+    for (const auto& line : ListDocumentLines(document)) {
+        io.out << line << '\n';
+    }
+    return kExitSuccess;
+}
+
+} // namespace
+ZELMORA_CLI_COMMAND(kDump);
+} // namespace zelmora::cli

@@ -1,0 +1,43 @@
+// zelmora-cli list: the memory listing that File/Print prints.
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "model/memory_listing.h"
+#include "model/rdf_file.h"
+
+#include <ostream>
+
+namespace zelmora::cli {
+namespace {
+
+int RunList(const std::vector<std::string>& args, CommandIo& io);
+
+const Command kList{"list", "print the list of programmed memory channels",
+                    "Usage: zelmora-cli list FILE.rdf\n"
+                    "Prints the channel listing that File/Print prints for FILE.\n",
+                    &RunList};
+
+int RunList(const std::vector<std::string>& args, CommandIo& io) {
+    if (args.size() != 1) {
+        return UsageError(kList, io, args.empty() ? "no file named" : "too many arguments");
+    }
+    const auto path = PathFromArgument(args[0]);
+    RadioDocument document;
+    StreamMessageSink sink(io.err);
+    if (!LoadRadioDataFile(sink, document, path)) {
+        return kExitFailure;
+    }
+    const auto listing = BuildMemoryListing(document, FileNameOf(path));
+    if (!listing) {
+        sink.showError("Out of memory");
+        return kExitFailure;
+    }
+    for (const auto& line : *listing) {
+        io.out << line << '\n';
+    }
+    return kExitSuccess;
+}
+
+} // namespace
+ZELMORA_CLI_COMMAND(kList);
+} // namespace zelmora::cli

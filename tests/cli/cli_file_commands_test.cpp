@@ -1,0 +1,211 @@
+// zelmora-cli's file commands, run as a user runs them: the real executable on real files.
+
+#include "model/radio_document.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(ZELMORA_CLI_PATH), args);
+    CliRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string ReadAll(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const QString& path, const std::string& bytes) {
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class CliFileCommands : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+    QString newFile(const char* name) const {
+        const QString file = path(name);
+        EXPECT_EQ(RunCli({"new", file}).exitCode, 0);
+        return file;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(CliFileCommands, UsageErrorsExitTwoWithUsageText) {
+    struct Case {
+        QStringList args;
+        const char* expectedInErr;
+    };
+    const std::vector<Case> cases = {
+        {{}, "Usage: zelmora-cli COMMAND"},
+        {{"frobnicate"}, "unknown command 'frobnicate'"},
+        {{"new"}, "Usage: zelmora-cli new"},
+        {{"new", "a.rdf", "b.rdf"}, "too many arguments"},
+        {{"new", "--bogus", "a.rdf"}, "unknown option '--bogus'"},
+        {{"check"}, "Usage: zelmora-cli check"},
+        {{"dump", "a", "b"}, "Usage: zelmora-cli dump"},
+        {{"compare", "a.rdf"}, "two files are needed"},
+        {{"list"}, "Usage: zelmora-cli list"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args.join(' ').toStdString();
+        EXPECT_NE(run.err.find(c.expectedInErr), std::string::npos)
+            << c.args.join(' ').toStdString() << "\n"
+            << run.err;
+    }
+}
+
+TEST_F(CliFileCommands, HelpAndVersionExitZero) {
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"--version"},
+                                    QStringList{"new", "--help"}, QStringList{"list", "-h"}}) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString();
+        EXPECT_FALSE(run.out.empty());
+    }
+    EXPECT_NE(RunCli({"--help"}).out.find("compare"), std::string::npos);
+}
+
+TEST_F(CliFileCommands, NewWritesAWholeDocumentAndKeepsAnExistingFile) {
+    const QString file = newFile("fresh.rdf");
+    const std::string bytes = ReadAll(file);
+    ASSERT_EQ(bytes.size(), zelmora::kDocumentSize);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("RDF\0"
+                                              "3000",
+                                              8));
+
+    WriteAll(file, "keep me");
+    const CliRun again = RunCli({"new", file});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.err.find("--force"), std::string::npos);
+    EXPECT_EQ(ReadAll(file), "keep me");
+
+    EXPECT_EQ(RunCli({"new", "--force", file}).exitCode, 0);
+    EXPECT_EQ(ReadAll(file).size(), zelmora::kDocumentSize);
+}
+
+TEST_F(CliFileCommands, NewIntoAMissingDirectoryFailsWithTheSaveMessage) {
+    const QString file = path("missing/dir/x.rdf");
+    const CliRun run = RunCli({"new", file});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Cannot create file:\n" + file.toStdString() + "\n");
+}
+
+TEST_F(CliFileCommands, CheckSummarisesAGoodFile) {
+    const CliRun run = RunCli({"check", newFile("good.rdf")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Yaesu FT-3000: 1 memory channel in use, no comment\n");
+}
+
+TEST_F(CliFileCommands, CheckReportsTheLoadersMessage) {
+    const QString header = path("header-only.rdf");
+    WriteAll(header, ReadAll(newFile("full.rdf")).substr(0, 180));
+    const QString text = path("text.rdf");
+    WriteAll(text, "just some text, not a radio file at all, but long enough to fill a header" +
+                       std::string(200, ' '));
+    const QString missing = path("missing.rdf");
+
+    struct Case {
+        QString file;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {missing, "Cannot open file:\n" + missing.toStdString()},
+        {text, "Not a radio data file:\n" + text.toStdString()},
+        {header, "Radio data file has invalid format"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({"check", c.file});
+        EXPECT_EQ(run.exitCode, 1) << c.file.toStdString();
+        EXPECT_EQ(run.err, c.message + "\n");
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST_F(CliFileCommands, DumpPrintsTheHexListing) {
+    const CliRun run = RunCli({"dump", newFile("d.rdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 253u);
+    EXPECT_EQ(lines[0], "List of current doc (size = 3924):");
+    EXPECT_EQ(lines[1].substr(0, 5), "000: ");
+    EXPECT_EQ(lines[246].substr(0, 5), "F50: ");
+    EXPECT_EQ(lines[247].substr(0, 2), "0 ");
+    EXPECT_EQ(lines[252].substr(0, 2), "m ");
+}
+
+TEST_F(CliFileCommands, CompareListsTheDifferingImageBytes) {
+    const QString current = newFile("current.rdf");
+    const QString reference = newFile("reference.rdf");
+    EXPECT_EQ(Lines(RunCli({"compare", current, reference}).out),
+              std::vector<std::string>{"Compare current (C) to reference (R):"});
+
+    std::string bytes = ReadAll(current);
+    bytes[zelmora::doc::kImage + 709] = static_cast<char>(bytes[zelmora::doc::kImage + 709] + 1);
+    bytes[zelmora::doc::kImage + 100] = static_cast<char>(bytes[zelmora::doc::kImage + 100] ^ 0x5A);
+    bytes[100] = 'x'; // the header is not compared
+    WriteAll(current, bytes);
+    const auto lines = Lines(RunCli({"compare", current, reference}).out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(0, 5), "064: ");
+    EXPECT_EQ(lines[2].substr(0, 5), "2C5:-");
+}
+
+TEST_F(CliFileCommands, ListPrintsTheListingWithTheFileName) {
+    const CliRun run = RunCli({"list", newFile("MyRig.rdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Zelmora file: MyRig.rdf");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[3], " #    Rx      Tx     Tone     Pg S M Alpha    Comment");
+    // The factory image programs memory 1 and the six scan limits PS-1L to PS-3H.
+    EXPECT_EQ(lines.size(), 5u + 1u + 6u);
+    EXPECT_EQ(lines[5].substr(0, 5), " 1-01");
+}
+
+} // namespace
