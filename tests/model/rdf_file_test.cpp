@@ -1,0 +1,237 @@
+// Loading radio data files with every check, and saving them without ever losing the old file.
+
+#include "model/rdf_file.h"
+#include "model/rdf_header.h"
+#include "tests/model/test_documents.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zelmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::NewDocument;
+
+std::vector<std::uint8_t> Bytes(const RadioDocument& document) {
+    return {document.data(), document.data() + kDocumentSize};
+}
+
+class RdfFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        directory_ = fs::temp_directory_path() /
+                     ("zelmora-rdf-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(directory_, ignored);
+    }
+
+    fs::path PathOf(const std::string& name) const { return directory_ / name; }
+
+    fs::path WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        const auto path = PathOf(name);
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    static std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Files in the test directory other than the given ones (temporaries left behind).
+    std::vector<std::string> StrayFiles(const std::vector<std::string>& expected) const {
+        std::vector<std::string> stray;
+        for (const auto& entry : fs::directory_iterator(directory_)) {
+            const auto name = entry.path().filename().string();
+            if (std::find(expected.begin(), expected.end(), name) == expected.end()) {
+                stray.push_back(name);
+            }
+        }
+        return stray;
+    }
+
+    fs::path directory_;
+};
+
+TEST_F(RdfFileTest, LoadsAWholeFileAndIgnoresATail) {
+    RadioDocument saved = NewDocument();
+    saved.setDocumentComment("home rig");
+    saved.data()[doc::kSpare + 3] = 0x42;
+    saved.setU32(hdr::kVersion, 7); // other versions load too
+    auto bytes = Bytes(saved);
+    bytes.insert(bytes.end(), {1, 2, 3});
+    const auto path = WriteBytes("rig.rdf", bytes);
+
+    CollectingMessageSink sink;
+    RadioDocument loaded;
+    ASSERT_TRUE(LoadRadioDataFile(sink, loaded, path));
+    EXPECT_TRUE(sink.messages().empty());
+    EXPECT_EQ(loaded, saved);
+}
+
+TEST_F(RdfFileTest, RejectsFilesInTheOrderOfItsChecks) {
+    const auto good = Bytes(NewDocument());
+    const auto with = [&](std::size_t offset, std::vector<std::uint8_t> patch) {
+        auto bytes = good;
+        std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<long>(offset));
+        return bytes;
+    };
+    auto otherRadio = with(4, {'7', '8', '0', '0'});
+    std::fill_n(otherRadio.begin() + hdr::kRadioTypeName, 40, 0);
+    const std::string otherName = "Other \xB1 Radio"; // Windows-1252 plus-minus sign
+    std::copy(otherName.begin(), otherName.end(), otherRadio.begin() + hdr::kRadioTypeName);
+    auto longName = with(4, {'3', '0', '0', '1'});
+    std::fill_n(longName.begin() + hdr::kRadioTypeName, 40 + 4, 'N'); // no terminator
+
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string message; // "%s" stands for the path
+    };
+    const std::vector<Case> cases{
+        {"empty.rdf", {}, "Not a radio data file:\n%s"},
+        {"short.rdf", {good.begin(), good.begin() + 179}, "Not a radio data file:\n%s"},
+        {"magic0.rdf", with(0, {'r'}), "Not a radio data file:\n%s"},
+        {"magic2.rdf", with(2, {'F', ' '}), "Not a radio data file:\n%s"},
+        {"model.rdf", otherRadio, "Radio data file for for different radio:\nOther \xC2\xB1 Radio"},
+        {"longname.rdf", longName,
+         "Radio data file for for different radio:\n" + std::string(40, 'N')},
+        {"length.rdf", with(hdr::kFileLength, {0xC9, 0x1D, 0, 0}),
+         "Radio data file has invalid header"},
+        {"header-only.rdf",
+         {good.begin(), good.begin() + 180},
+         "Radio data file has invalid format"},
+        {"truncated.rdf", {good.begin(), good.end() - 1}, "Radio data file has invalid format"},
+    };
+    for (const auto& c : cases) {
+        const auto path = WriteBytes(c.name, c.bytes);
+        std::string expected = c.message;
+        if (const auto at = expected.find("%s"); at != std::string::npos) {
+            expected.replace(at, 2, path.string());
+        }
+        CollectingMessageSink sink;
+        RadioDocument destination = NewDocument();
+        destination.setDocumentComment("untouched");
+        const RadioDocument before = destination;
+        EXPECT_FALSE(LoadRadioDataFile(sink, destination, path)) << c.name;
+        EXPECT_EQ(sink.messages(), std::vector<std::string>{expected}) << c.name;
+        EXPECT_EQ(destination, before) << c.name;
+    }
+}
+
+TEST_F(RdfFileTest, FilesThatCannotBeOpenedNameTheirPath) {
+    const std::vector<fs::path> paths{PathOf("missing.rdf"), directory_,
+                                      PathOf("n\xC3\xA4me/missing.rdf")};
+    for (const auto& path : paths) {
+        CollectingMessageSink sink;
+        RadioDocument destination;
+        EXPECT_FALSE(LoadRadioDataFile(sink, destination, path));
+        EXPECT_EQ(sink.messages(), std::vector<std::string>{"Cannot open file:\n" + path.string()});
+    }
+}
+
+TEST_F(RdfFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
+    const auto path = PathOf("rig.rdf");
+    WriteBytes("rig.rdf", std::vector<std::uint8_t>(20000, 0x11)); // an older, longer file
+    ::chmod(path.c_str(), 0640);
+    RadioDocument document = NewDocument();
+    document.setDocumentComment("saved");
+    CollectingMessageSink sink;
+    ASSERT_TRUE(WriteRadioDataFile(sink, document, path));
+    EXPECT_TRUE(sink.messages().empty());
+    EXPECT_EQ(ReadBytes(path), Bytes(document));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(StrayFiles({"rig.rdf"}).empty());
+
+    // Written as it loads back.
+    RadioDocument loaded;
+    ASSERT_TRUE(LoadRadioDataFile(sink, loaded, path));
+    EXPECT_EQ(loaded, document);
+}
+
+TEST_F(RdfFileTest, SaveThroughASymbolicLinkReplacesTheFileItNames) {
+    const auto real = WriteBytes("real.rdf", {1, 2, 3});
+    const auto link = PathOf("link.rdf");
+    fs::create_symlink(real, link);
+    const RadioDocument document = NewDocument();
+    CollectingMessageSink sink;
+    ASSERT_TRUE(WriteRadioDataFile(sink, document, link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), Bytes(document));
+}
+
+TEST_F(RdfFileTest, SaveThatCannotCreateTheFileKeepsEverything) {
+    WriteBytes("plain-file", {9});
+    fs::create_directory(PathOf("folder.rdf"));
+    const std::vector<fs::path> targets{
+        PathOf("no-such-dir/rig.rdf"), // directory missing
+        PathOf("plain-file/rig.rdf"),  // "directory" is a file
+        PathOf("folder.rdf"),          // target is a directory
+        "/dev/null",                   // not a regular file: never replaced
+    };
+    for (const auto& target : targets) {
+        CollectingMessageSink sink;
+        EXPECT_FALSE(WriteRadioDataFile(sink, NewDocument(), target)) << target;
+        EXPECT_EQ(sink.messages(),
+                  std::vector<std::string>{"Cannot create file:\n" + target.string()});
+    }
+    EXPECT_TRUE(fs::is_directory(PathOf("folder.rdf")));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(StrayFiles({"plain-file", "folder.rdf"}).empty());
+}
+
+TEST_F(RdfFileTest, SaveIntoAReadOnlyDirectoryKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only directories";
+    }
+    const auto path = WriteBytes("rig.rdf", {1, 2, 3});
+    fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);
+    CollectingMessageSink sink;
+    EXPECT_FALSE(WriteRadioDataFile(sink, NewDocument(), path));
+    EXPECT_EQ(sink.messages(), std::vector<std::string>{"Cannot create file:\n" + path.string()});
+    fs::permissions(directory_, fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// A file-size limit makes the write itself come up short, as a full disk does.
+TEST_F(RdfFileTest, ShortWriteReportsTheErrorRemovesTheTemporaryAndKeepsTheOldFile) {
+    const std::vector<std::uint8_t> old{1, 2, 3};
+    const auto path = WriteBytes("rig.rdf", old);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+    CollectingMessageSink sink;
+    const bool written = WriteRadioDataFile(sink, NewDocument(), path);
+
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(sink.messages(), std::vector<std::string>{"Error writing file:\n" + path.string()});
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_TRUE(StrayFiles({"rig.rdf"}).empty());
+}
+
+} // namespace
+} // namespace zelmora
