@@ -1,0 +1,17 @@
+#include "shell/fs_path.h"
+
+#include <QFile>
+
+namespace zelmora::shell {
+
+std::filesystem::path ToFsPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    // The bytes the file system uses for this name (UTF-8 on every current system).
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::filesystem::path(std::string(bytes.constData(), bytes.size()));
+#endif
+}
+
+} // namespace zelmora::shell

@@ -1,0 +1,7 @@
+// The Zelmora program.
+
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+    return zelmora::shell::RunZelmora(argc, argv);
+}

@@ -1,0 +1,104 @@
+#include "shell/main_window.h"
+
+#include "platform/help.h"
+#include "shell/app.h"
+#include "shell/app_icon.h"
+#include "shell/commands.h"
+#include "shell/file_commands.h"
+#include "shell/main_menu.h"
+#include "shell/main_panel.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace zelmora::shell {
+
+MainWindow::MainWindow(App& app)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      app_(app), client_(new QWidget(this)) {
+    setObjectName(QStringLiteral("FT3000MainWin"));
+    setWindowTitle(QStringLiteral("Zelmora"));
+    setWindowIcon(Ft3000Icon());
+    setCentralWidget(client_);
+    buildMenu();
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::addCommand(QMenu* menu, const char* text, int command, QAction* before) {
+    auto* action = new QAction(QString::fromLatin1(text), menu);
+    action->setData(command);
+    connect(action, &QAction::triggered, this, [this, command] { DispatchCommand(app_, command); });
+    menu->insertAction(before, action);
+    actions_.insert(command, action);
+    return action;
+}
+
+void MainWindow::buildMenu() {
+    QHash<QString, QMenu*> menus;
+    for (const MenuEntry& entry : MainMenuEntries()) {
+        const QString title = QString::fromLatin1(entry.menu);
+        QMenu*& menu = menus[title];
+        if (!menu)
+            menu = menuBar()->addMenu(title);
+        QMenu* target = menu;
+        if (entry.popup) {
+            const QString popupTitle = title + u'|' + QString::fromLatin1(entry.popup);
+            QMenu*& popup = menus[popupTitle];
+            if (!popup)
+                popup = menu->addMenu(QString::fromLatin1(entry.popup));
+            target = popup;
+        }
+        if (entry.text)
+            addCommand(target, entry.text, entry.command);
+        else
+            target->addSeparator();
+    }
+    fileMenu_ = menus.value(QStringLiteral("&File"));
+}
+
+QAction* MainWindow::commandAction(int command) const {
+    return actions_.value(command, nullptr);
+}
+
+void MainWindow::insertDebugItems() {
+    if (actions_.contains(command::kListDocument))
+        return;
+    QAction* exitItem = commandAction(command::kExit);
+    for (const MenuEntry& entry : DebugMenuEntries())
+        addCommand(fileMenu_, entry.text, entry.command, exitItem);
+}
+
+void MainWindow::fitToPanel(QWidget* panel, int border) {
+    // The panel's own border lies just outside the client area.
+    panel->move(-border, -border);
+    client_->setFixedSize(panel->width() - 2 * border, panel->height() - 2 * border);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!ConfirmSaveChanges(app_, this)) {
+        event->ignore();
+        return;
+    }
+    platform::closeHelp();
+    event->accept();
+    emit closed();
+}
+
+void MainWindow::focusInEvent(QFocusEvent* event) {
+    QMainWindow::focusInEvent(event);
+    if (MainPanel* panel = app_.panel(); panel && panel->widget()) {
+        QWidget* last = panel->widget()->focusWidget();
+        if (last)
+            last->setFocus();
+        else if (QWidget* first = panel->control(panel_id::kAutoPowerOff))
+            first->setFocus();
+    }
+}
+
+} // namespace zelmora::shell

@@ -1,0 +1,47 @@
+#pragma once
+// The main window (objectName "FT3000MainWin"): the menu and the settings panel that fills it.
+// Fixed size, no maximise; closing asks whether to save changes.
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+
+namespace zelmora::shell {
+
+class App;
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(App& app);
+    ~MainWindow() override;
+
+    // The menu item of a command, or null (the debug items exist only after insertDebugItems).
+    QAction* commandAction(int command) const;
+    // Adds the diagnostic commands to the File menu, just before "E&xit".
+    void insertDebugItems();
+    // The widget the panel is created in.
+    QWidget* clientArea() const { return client_; }
+    // Fixes the window's size around the panel, hiding the panel's border of `border` pixels.
+    void fitToPanel(QWidget* panel, int border);
+
+signals:
+    // The window has been closed for good (the save-changes prompt let it).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void buildMenu();
+    QAction* addCommand(QMenu* menu, const char* text, int command, QAction* before = nullptr);
+
+    App& app_;
+    QWidget* client_;
+    QMenu* fileMenu_ = nullptr;
+    QHash<int, QAction*> actions_;
+};
+
+} // namespace zelmora::shell

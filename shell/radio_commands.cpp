@@ -1,0 +1,43 @@
+#include "shell/radio_commands.h"
+
+#include "model/channel_numbering.h"
+#include "shell/app.h"
+#include "shell/file_commands.h"
+#include "shell/main_panel.h"
+
+namespace zelmora::shell {
+namespace {
+
+// The radio keeps the channel names only as alpha tags: decode all 70 into the name entries,
+// five characters each with their blanks.
+void TakeChannelNamesFromAlphaTags(RadioDocument& document) {
+    for (int channel = kFirstMemory; channel <= kLastMemory; ++channel) {
+        if (const std::optional<int> slot = ChannelSlot(channel))
+            document.setChannelName(*slot, GetAlphaTag(document, channel));
+    }
+}
+
+} // namespace
+
+void GetDataFromRadio(App& app) {
+    if (!ConfirmSaveChanges(app, app.ownerWindow()))
+        return;
+    NewDocument(app);
+    if (!IsSerialPortOpen(app) && SetupSerialPort(app) != 1)
+        return;
+    app.workBuffer = app.currentDocument;
+    if (!ReadFromRadio(app, app.workBuffer.image()))
+        return;
+    app.currentDocument = app.workBuffer;
+    app.markModified();
+    TakeChannelNamesFromAlphaTags(app.currentDocument);
+    DocumentToPanel(app);
+}
+
+void SendDataToRadio(App& app) {
+    app.workBuffer = app.currentDocument;
+    if (IsSerialPortOpen(app) || SetupSerialPort(app) == 1)
+        WriteToRadio(app, app.workBuffer.image());
+}
+
+} // namespace zelmora::shell

@@ -1,0 +1,99 @@
+#include "shell/startup.h"
+
+#include "platform/dialog.h"
+#include "platform/help.h"
+#include "platform/message_box.h"
+#include "platform/single_instance.h"
+#include "shell/app.h"
+#include "shell/command_line.h"
+#include "shell/feature_entry_points.h"
+#include "shell/file_commands.h"
+#include "shell/main_window.h"
+#include "shell/profile_settings.h"
+#include "shell/radio_commands.h"
+#include "shell/screenshot_mode.h"
+
+#include <QApplication>
+
+namespace zelmora::shell {
+
+std::unique_ptr<App> StartApplication(const QStringList& arguments) {
+    auto app = std::make_unique<App>();
+    app->settings = ReadProfileSettings(app->profile);
+    app->document.DataDirectory = app->settings.DataDir;
+
+    const CommandLine commandLine = ParseCommandLine(arguments);
+    app->commandLineFile = commandLine.fileName;
+    app->createWindows();
+    if (commandLine.debug) {
+        app->debug = true;
+        app->mainWindow()->insertDebugItems();
+    }
+    app->mainWindow()->show();
+
+    OpenSerialPortAtStart(*app);
+    NewDocument(*app);
+    OpenCommandLineFile(*app);
+    if (app->settings.UseTemplate && app->settings.TemplateFile.isEmpty()) {
+        platform::showMessage(app->ownerWindow(), QString::fromLatin1(kTemplateWarning),
+                              QStringLiteral("Zelmora"), platform::MessageIcon::None);
+    }
+    return app;
+}
+
+void EndApplication(App& app) {
+    platform::closeHelp();
+    CloseDebugWindow(app);
+    CloseSerialPortAtEnd(app);
+}
+
+void ActivateRunningWindow(App& app) {
+    MainWindow* window = app.mainWindow();
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+    QWidget* popup = nullptr;
+    if (const std::vector<platform::Dialog*> dialogs = platform::openDialogs(); !dialogs.empty())
+        popup = dialogs.front()->widget();
+    if (!popup)
+        popup = QApplication::activeModalWidget();
+    if (popup && popup != window) {
+        popup->raise();
+        popup->activateWindow();
+    }
+}
+
+int RunZelmora(int argc, char** argv) {
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // The program ends when its main window closes, whatever else (help) is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::SingleInstance instance;
+    if (!instance.claim())
+        return -1;
+    App* running = nullptr;
+    QObject::connect(&instance, &platform::SingleInstance::activationRequested, [&running] {
+        if (running)
+            ActivateRunningWindow(*running);
+    });
+
+    std::unique_ptr<App> app = StartApplication(QApplication::arguments().mid(1));
+    running = app.get();
+    QObject::connect(app->mainWindow(), &MainWindow::closed, &qtApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (const QString dir = qEnvironmentVariable("ZELMORA_SCREENSHOT"); !dir.isEmpty())
+        StartScreenshotMode(*app, dir);
+
+    const int result = QApplication::exec();
+    EndApplication(*app);
+    running = nullptr;
+    app.reset();
+    return result;
+}
+
+} // namespace zelmora::shell

@@ -1,0 +1,31 @@
+#pragma once
+// The program's start and end: the single instance, the profile, the main window and panel, the
+// serial port, the first document, the file named on the command line, the template warning; and
+// the teardown in its order (help, diagnostic window, serial port).
+
+#include <QStringList>
+#include <memory>
+
+namespace zelmora::shell {
+
+class App;
+
+// The whole run, from main(): 0 after a normal run, -1 when another copy already runs (that copy
+// has been asked to come to the front; this one shows nothing).
+int RunZelmora(int argc, char** argv);
+
+// Everything between the single-instance check and the message loop; `arguments` without the
+// program's own name. The profile is the one Profile() names (ZELMORA_PROFILE or the user's).
+std::unique_ptr<App> StartApplication(const QStringList& arguments);
+// The teardown after the message loop.
+void EndApplication(App& app);
+
+// A later start asked for the running program: bring its window to the front, and the dialog
+// the user was last working in on top of it.
+void ActivateRunningWindow(App& app);
+
+inline constexpr const char* kTemplateWarning =
+    "One of the first things you should do\nis create a template file.\n"
+    "Select Help|Contents for instructions.";
+
+} // namespace zelmora::shell

@@ -1,0 +1,285 @@
+// Start-up, the main window and its commands, the About box, closing the program, the single
+// instance.
+
+#include "platform/dialog.h"
+#include "platform/help.h"
+#include "platform/single_instance.h"
+#include "shell/about_dialog.h"
+#include "shell/commands.h"
+#include "shell/file_commands.h"
+#include "shell/main_menu.h"
+#include "shell/main_panel.h"
+#include "shell/main_window.h"
+#include "shell/profile_settings.h"
+#include "shell/startup.h"
+#include "tests/shell/shell_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace zelmora::shell::test {
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageIcon;
+namespace seam = platform::testing;
+
+class StartupTest : public ShellTest {
+protected:
+    void changeSomething() {
+        MainPanel& panel = *app().panel();
+        panel.check(panel_id::kCrossBand, !panel.isChecked(panel_id::kCrossBand));
+    }
+};
+
+TEST_F(StartupTest, MissingProfileSectionGivesDefaultsAndTheTemplateWarning) {
+    App& a = startKeepingMessages();
+    EXPECT_TRUE(a.settings.UseTemplate);
+    EXPECT_FALSE(a.settings.AllowAnyFrequency);
+    EXPECT_EQ(a.settings.ComNumber, 0);
+    EXPECT_TRUE(a.settings.TemplateFile.isEmpty());
+    EXPECT_TRUE(profileText().contains("AllowAnyFrequency=0"));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "One of the first things you should do\nis create a template "
+                                  "file.\nSelect Help|Contents for instructions.");
+    EXPECT_EQ(Messages()[0].caption, "Zelmora");
+    EXPECT_EQ(Messages()[0].owner, a.mainWindow());
+}
+
+struct ProfileCase {
+    const char* text;
+    int com;
+    bool useTemplate;
+    bool allowAny;
+    bool allowAnyWritten; // AllowAnyFrequency=0 appears in the file afterwards
+};
+
+TEST_F(StartupTest, ProfileReadings) {
+    const ProfileCase cases[] = {
+        {"Com= 3x\nUseTemplate=0\nAllowAnyFrequency=1\n", 3, false, true, false},
+        {"Com=-2\nUseTemplate=01\nAllowAnyFrequency=10\n", 0, false, true, false},
+        {"Com=x\nUseTemplate=no\nAllowAnyFrequency=yes\n", 0, true, false, false},
+        {"Com=12\nUseTemplate=\nAllowAnyFrequency=Xtra\n", 12, true, false, true},
+    };
+    for (const ProfileCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeProfileText(QByteArray("[Zelmora]\n") + c.text);
+        platform::Profile profile(profilePath());
+        const ProfileSettings s = ReadProfileSettings(profile);
+        EXPECT_EQ(s.ComNumber, c.com);
+        EXPECT_EQ(s.UseTemplate, c.useTemplate);
+        EXPECT_EQ(s.AllowAnyFrequency, c.allowAny);
+        EXPECT_EQ(profileText().contains("AllowAnyFrequency=0"), c.allowAnyWritten);
+    }
+}
+
+TEST_F(StartupTest, UseTemplateOffOrATemplateFileMeansNoWarning) {
+    writeProfileText("[Zelmora]\nUseTemplate=0\n");
+    startKeepingMessages();
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(StartupTest, MainWindowFitsThePanelAndCannotBeResized) {
+    App& a = start();
+    MainWindow* window = a.mainWindow();
+    EXPECT_EQ(window->objectName(), "FT3000MainWin");
+    EXPECT_EQ(window->windowTitle(), "Zelmora - NONAME.RDF");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    const QWidget* panel = a.panel()->widget();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(window->centralWidget()->size(),
+              panel->size() - QSize(2, 2) * a.panel()->borderWidth());
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(StartupTest, MenuBarHasTheMenusInOrderWithTheVfoPopup) {
+    App& a = start();
+    QStringList titles;
+    for (QAction* action : a.mainWindow()->menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Radio", "&Memory", "&Paging", "&Autodial", "&Other",
+                                   "&Help"}));
+    for (const MenuEntry& entry : MainMenuEntries()) {
+        if (!entry.text)
+            continue;
+        SCOPED_TRACE(entry.text);
+        QAction* action = a.mainWindow()->commandAction(entry.command);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromLatin1(entry.text));
+        auto* menu = qobject_cast<QMenu*>(action->parent());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title(), QString::fromLatin1(entry.popup ? entry.popup : entry.menu));
+    }
+    EXPECT_EQ(a.mainWindow()->commandAction(command::kVfoSub)->text(), "&Sub");
+}
+
+// The commands that hand the document to a dialog first copy the panel into it; Bank Allocation
+// and Print do not.
+TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
+    const std::pair<int, bool> cases[] = {
+        {command::kBankAllocation, false}, {command::kHome, true},
+        {command::kPrint, false},          {command::kSendData, true},
+        {command::kVfoVhf, true},          {command::kMenuEnables, true},
+        {command::kVfoUhf, true},          {command::kVfo800, true},
+        {command::kMemoryView, true},      {command::kMerge, true},
+        {command::kPageCodes, true},       {command::kVfoSub, true},
+        {command::kPagingOptions, true},   {command::kAutodial, true},
+        {command::kComPortSetup, false},   {command::kAbout, false},
+    };
+    start();
+    for (const auto& [id, copies] : cases) {
+        SCOPED_TRACE(id);
+        app().currentDocument = NewDocumentBytes();
+        DocumentToPanel(app());
+        app().document.Modified = false;
+        changeSomething();
+        seam::setDialogShownHook([](platform::Dialog& d) { d.endDialog(0); });
+        DispatchCommand(app(), id);
+        seam::setDialogShownHook({});
+        EXPECT_EQ(app().document.Modified, copies);
+    }
+}
+
+TEST_F(StartupTest, FeaturesNotBuiltYetSayWhatTheyAre) {
+    const int commands[] = {command::kBankAllocation,  command::kHome,
+                            command::kPrint,           command::kVfoVhf,
+                            command::kMenuEnables,     command::kVfoUhf,
+                            command::kVfo800,          command::kMemoryView,
+                            command::kMerge,           command::kPageCodes,
+                            command::kVfoSub,          command::kPagingOptions,
+                            command::kAutodial,        command::kComPortSetup,
+                            command::kListDocument,    command::kReferenceCopy,
+                            command::kReferenceCompare};
+    start();
+    for (int id : commands) {
+        SCOPED_TRACE(id);
+        ClearMessages();
+        EXPECT_TRUE(DispatchCommand(app(), id));
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_TRUE(Messages()[0].text.contains("not built yet"));
+        EXPECT_EQ(Messages()[0].icon, MessageIcon::Information);
+        EXPECT_EQ(Messages()[0].owner, app().mainWindow());
+    }
+    EXPECT_FALSE(DispatchCommand(app(), 999));
+}
+
+TEST_F(StartupTest, AboutBoxShowsNameAndVersionAndEndsWithOk) {
+    start();
+    QString caption;
+    QStringList texts;
+    seam::setDialogShownHook([&](platform::Dialog& d) {
+        caption = d.widget()->windowTitle();
+        for (QLabel* label : d.widget()->findChildren<QLabel*>())
+            texts << label->text();
+        auto* ok = qobject_cast<QPushButton*>(d.control(platform::kIdOk));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "OK");
+        ok->click();
+    });
+    EXPECT_EQ(ShowAboutBox(app()), 0);
+    EXPECT_EQ(caption, "About Zelmora");
+    EXPECT_TRUE(texts.contains("Zelmora"));
+    EXPECT_TRUE(texts.contains("Version 1.00"));
+}
+
+TEST_F(StartupTest, ExitWithChangesAsksAndCancelKeepsRunning) {
+    App& a = start();
+    QSignalSpy closed(a.mainWindow(), &MainWindow::closed);
+    changeSomething();
+    seam::queueMessageAnswer(MessageAnswer::Cancel);
+    DispatchCommand(a, command::kExit);
+    ProcessEvents();
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(a.mainWindow()->isVisible());
+    EXPECT_TRUE(a.panel()->isOpen());
+
+    seam::queueMessageAnswer(MessageAnswer::No);
+    DispatchCommand(a, command::kExit);
+    ProcessEvents();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(a.mainWindow()->isVisible());
+}
+
+TEST_F(StartupTest, ClosingTheProgramClosesHelp) {
+    App& a = start();
+    DispatchCommand(a, command::kHelpContents);
+    EXPECT_FALSE(platform::currentHelpPage().isEmpty());
+    a.mainWindow()->close();
+    EXPECT_TRUE(platform::currentHelpPage().isEmpty());
+}
+
+TEST_F(StartupTest, HelpCommandsOpenTheHelpWindow) {
+    start();
+    for (int id : {command::kHelpContents, command::kHelpSearch, command::kHelpOnHelp}) {
+        SCOPED_TRACE(id);
+        platform::closeHelp();
+        DispatchCommand(app(), id);
+        EXPECT_FALSE(platform::currentHelpPage().isEmpty());
+    }
+}
+
+TEST_F(StartupTest, GetDataCancelledInThePromptLeavesTheDocument) {
+    App& a = start();
+    changeSomething();
+    const RadioDocument before = a.currentDocument;
+    seam::queueMessageAnswer(MessageAnswer::Cancel);
+    DispatchCommand(a, command::kGetData);
+    EXPECT_EQ(a.currentDocument, before);
+    EXPECT_TRUE(a.document.Modified);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(StartupTest, GetDataWithoutAPortLeavesTheNewDocument) {
+    const QString file = writeRadioFile("rig.rdf");
+    App& a = start({file});
+    changeSomething();
+    seam::queueMessageAnswer(MessageAnswer::No);
+    DispatchCommand(a, command::kGetData);
+    EXPECT_EQ(a.document.CurrentFileName, "NONAME.RDF");
+    EXPECT_TRUE(a.document.Untitled);
+    EXPECT_FALSE(a.document.Modified);
+    EXPECT_EQ(a.currentDocument, NewDocumentBytes());
+    EXPECT_EQ(a.mainWindow()->windowTitle(), "Zelmora - NONAME.RDF");
+}
+
+TEST(SingleInstanceTest, SecondClaimWithTheSameKeyActivatesTheFirst) {
+    const QString key =
+        QStringLiteral("zelmora-shell-test-%1").arg(QCoreApplication::applicationPid());
+    platform::SingleInstance first(key);
+    ASSERT_TRUE(first.claim());
+    QSignalSpy activated(&first, &platform::SingleInstance::activationRequested);
+    platform::SingleInstance second(key);
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(activated.count() > 0 || activated.wait(5000));
+}
+
+// A second start of the real program, with the same profile, shows nothing and ends with -1
+// after asking the running copy to come to the front.
+TEST_F(StartupTest, SecondProgramStartEndsAtOnceAndRaisesTheFirst) {
+    platform::SingleInstance first; // the key the program derives for this profile
+    ASSERT_TRUE(first.claim());
+    QSignalSpy activated(&first, &platform::SingleInstance::activationRequested);
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZELMORA_PROFILE", profilePath());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(ZELMORA_GUI_PATH), {});
+    ASSERT_TRUE(second.waitForStarted());
+    while (second.state() != QProcess::NotRunning)
+        activated.wait(50);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 255); // -1
+    EXPECT_TRUE(activated.count() > 0 || activated.wait(5000));
+    EXPECT_FALSE(QFile::exists(profilePath())); // it did not even read the profile
+}
+
+} // namespace
+} // namespace zelmora::shell::test
