@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds the radio data file fuzzer with clang (libFuzzer, AddressSanitizer, UBSan) into
+# build-fuzz/ and runs it for $FUZZ_SECONDS seconds (default 30) from a small seed corpus:
+# a new document, a document with every channel programmed, and a few broken headers.
+# Exits non-zero when the fuzzer finds a crash.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$root/build-fuzz"
+seconds="${FUZZ_SECONDS:-30}"
+cxx="${CXX_FUZZ:-clang++}"
+flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -I"$root"
+       -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+
+mkdir -p "$out/corpus" "$out/artifacts"
+
+echo "building the fuzzer..."
+"$cxx" "${flags[@]}" "$root"/model/*.cpp "$root/tests/fuzz/load_radio_data_file_fuzzer.cpp" \
+    -o "$out/load_radio_data_file_fuzzer"
+
+echo "making the seed corpus..."
+cat > "$out/make_seeds.cpp" <<'SEED'
+// Writes seed files for the fuzzer: radio data files the program itself produces.
+#include "model/channel_numbering.h"
+#include "model/channel_summary.h"
+#include "model/new_document.h"
+#include "model/rdf_file.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    using namespace zelmora;
+    if (argc != 2) {
+        return 2;
+    }
+    const std::string dir = argv[1];
+    CollectingMessageSink sink;
+    RadioDocument document;
+    MakeNewDocument(document);
+    BuildChannelSummaries(document);
+    bool ok = WriteRadioDataFile(sink, document, dir + "/new.rdf");
+    for (int channel = -4; channel <= 80; ++channel) {
+        const MemoryChannel record = *ChannelAt(document, channel);
+        record.setProgrammed(true);
+        record.setOffsetDirection(channel & 3);
+        record.setToneMode((channel >> 2) & 3);
+        record.setPagingMode((channel >> 4) & 3);
+        SetChannelInUse(document, channel, channel % 3 != 0);
+        SetChannelSkipped(document, channel, channel % 5 == 0);
+        if (const auto slot = ChannelSlot(channel)) {
+            document.setChannelComment(*slot, "comment " + std::to_string(channel));
+            document.setChannelName(*slot, "N" + std::to_string(channel));
+        }
+    }
+    document.setDocumentComment("every channel programmed");
+    BuildChannelSummaries(document);
+    ok = WriteRadioDataFile(sink, document, dir + "/full.rdf") && ok;
+    if (std::FILE* f = std::fopen((dir + "/header-only.rdf").c_str(), "wb")) {
+        std::fwrite(document.data(), 1, 180, f);
+        std::fclose(f);
+    }
+    document.data()[4] = '7';
+    ok = WriteRadioDataFile(sink, document, dir + "/other-radio.rdf") && ok;
+    return ok ? 0 : 1;
+}
+SEED
+clang++ -std=c++20 -O1 -I"$root" "$root"/model/*.cpp "$out/make_seeds.cpp" -o "$out/make_seeds"
+"$out/make_seeds" "$out/corpus"
+
+echo "fuzzing for $seconds seconds..."
+"$out/load_radio_data_file_fuzzer" "$out/corpus" -max_total_time="$seconds" -max_len=9000 \
+    -artifact_prefix="$out/artifacts/" -print_final_stats=1
