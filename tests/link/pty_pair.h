@@ -57,6 +57,16 @@ public:
         }
         return bytes;
     }
+    // Whatever has come by the time the first bytes arrive, waiting at most `bound`.
+    std::vector<std::uint8_t> receiveSome(std::chrono::milliseconds bound) {
+        pollfd fd{master_, POLLIN, 0};
+        if (::poll(&fd, 1, static_cast<int>(bound.count())) != 1 || (fd.revents & POLLIN) == 0) {
+            return {};
+        }
+        std::uint8_t buffer[256];
+        const auto n = ::read(master_, buffer, sizeof buffer);
+        return n > 0 ? std::vector<std::uint8_t>(buffer, buffer + n) : std::vector<std::uint8_t>{};
+    }
     void closeMaster() {
         if (master_ >= 0) {
             ::close(master_);

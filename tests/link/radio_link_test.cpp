@@ -1,0 +1,292 @@
+// The transfer machines on the real serial port against the radio stand-in, and against a
+// pseudo-terminal the test plays itself where one transmission is not enough (Retry, Cancel).
+// Time-outs are measured on the real 250 ms tick.
+
+#include "link/clone_messages.h"
+#include "link/clone_reader.h"
+#include "link/clone_writer.h"
+#include "loop_host.h"
+#include "platform/serial/serial_port.h"
+#include "pty_pair.h"
+#include "rdf_fixtures.h"
+#include "stand_in.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+
+namespace zelmora::link {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::LineSettings;
+using platform::ParseLineSettings;
+using platform::SerialPort;
+using testing::LoopHost;
+using testing::PtyPair;
+using testing::PumpFor;
+using testing::PumpUntil;
+using testing::Q;
+using testing::StandIn;
+using Seconds = std::chrono::duration<double>;
+
+const LineSettings kClone = *ParseLineSettings(platform::kCloneLineSettings);
+
+class RadioLinkTest : public ::testing::Test {
+protected:
+    void openPort(const QString& device) {
+        ASSERT_FALSE(device.isEmpty()) << "no device from the stand-in";
+        const auto opened = port.open(device, kClone);
+        ASSERT_TRUE(opened.ok()) << opened.detail.toStdString();
+    }
+    void run(CloneTransfer& transfer, std::chrono::milliseconds bound = 15s) {
+        host.drive(transfer);
+        port.setTransfer(&transfer);
+        ASSERT_TRUE(PumpUntil([&] { return transfer.isFinished(); }, bound)) << "did not end";
+    }
+    void TearDown() override { port.setTransfer(nullptr); }
+    // As the user does: the radio is in its receiving mode before "OK" is pressed. The
+    // stand-in ignores what arrives before then.
+    static void awaitReceivingRadio() { PumpFor(400ms); }
+
+    testing::RdfFolder folder;
+    SerialPort port;
+    LoopHost host;
+};
+
+TEST_F(RadioLinkTest, GoodReadReceivesTheImageByteForByte) {
+    const RadioDocument sent = testing::PatternDocument(3);
+    StandIn radio({"send", Q(folder.write("radio.rdf", sent)), "--fast", "--delay", "500"});
+    openPort(radio.device());
+    RadioDocument received;
+    CloneReader reader(port, host, received.image());
+    ASSERT_TRUE(reader.start());
+    run(reader);
+    EXPECT_EQ(reader.outcome(), CloneOutcome::Success);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_TRUE(std::equal(sent.image().begin(), sent.image().end(), received.image().begin()));
+}
+
+TEST_F(RadioLinkTest, GoodWriteGivesTheRadioTheImageByteForByte) {
+    const RadioDocument document = testing::PatternDocument(5);
+    const auto saved = folder.path("radio-got.rdf");
+    StandIn radio({"receive", Q(saved), "--delay", "0"});
+    openPort(radio.device());
+    CloneWriter writer(port, host, document.image());
+    ASSERT_TRUE(writer.start());
+    awaitReceivingRadio();
+    ASSERT_TRUE(writer.send());
+    run(writer);
+    EXPECT_EQ(writer.outcome(), CloneOutcome::Success);
+    EXPECT_TRUE(host.shown.empty()) << host.shown[0].text;
+    port.close();
+    ASSERT_EQ(radio.waitForExit(), 0) << radio.errors().toStdString();
+    const auto got = testing::RdfFolder::load(saved);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_TRUE(std::equal(document.image().begin(), document.image().end(), got->image().begin()));
+}
+
+TEST_F(RadioLinkTest, WrongChecksumByteIsAChecksumError) {
+    StandIn radio({"send", Q(folder.write("radio.rdf", testing::PatternDocument())), "--fast",
+                   "--bad-checksum", "--delay", "500"});
+    openPort(radio.device());
+    RadioDocument received;
+    CloneReader reader(port, host, received.image());
+    ASSERT_TRUE(reader.start());
+    run(reader);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, kChecksumError);
+    EXPECT_TRUE(host.shown[0].retryAllowed);
+    EXPECT_EQ(reader.outcome(), CloneOutcome::Failure);
+}
+
+TEST_F(RadioLinkTest, StalledReadTimesOutThreeQuartersToOneSecondAfterTheLastByte) {
+    StandIn radio({"send", Q(folder.write("radio.rdf", testing::PatternDocument())), "--fast",
+                   "--stop-after", "2000", "--delay", "500"});
+    openPort(radio.device());
+    RadioDocument received;
+    CloneReader reader(port, host, received.image());
+    ASSERT_TRUE(reader.start());
+    run(reader);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, kReceiveTimeout);
+    EXPECT_EQ(host.lastProgress, 2000);
+    const double after = Seconds(host.shown[0].at - host.lastProgressAt).count();
+    EXPECT_GE(after, 0.74);
+    EXPECT_LE(after, 1.1);
+}
+
+TEST_F(RadioLinkTest, MissingEchoIsASendDataErrorAfterTwoAndAHalfSeconds) {
+    StandIn radio({"receive", Q(folder.path("unused.rdf")), "--no-echo", "--delay", "0"});
+    openPort(radio.device());
+    const RadioDocument document = testing::PatternDocument();
+    CloneWriter writer(port, host, document.image());
+    host.onIdle = [&] { writer.cancel(); };
+    ASSERT_TRUE(writer.start());
+    awaitReceivingRadio();
+    const auto sentAt = LoopHost::Clock::now();
+    ASSERT_TRUE(writer.send());
+    run(writer);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, kSendDataError);
+    EXPECT_FALSE(host.shown[0].retryAllowed);
+    const double after = Seconds(host.shown[0].at - sentAt).count();
+    EXPECT_GE(after, 2.49);
+    EXPECT_LE(after, 2.85);
+}
+
+TEST_F(RadioLinkTest, DeviceVanishingMidReadEndsItOnce) {
+    StandIn radio({"send", Q(folder.write("radio.rdf", testing::PatternDocument())), "--fast",
+                   "--hangup-after", "1000", "--delay", "500"});
+    openPort(radio.device());
+    RadioDocument received;
+    CloneReader reader(port, host, received.image());
+    ASSERT_TRUE(reader.start());
+    run(reader);
+    PumpFor(200ms);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].kind, CloneMessageKind::Port);
+    EXPECT_EQ(host.shown[0].text.rfind(std::string(kCannotAccessPort), 0), 0u)
+        << host.shown[0].text;
+    EXPECT_EQ(reader.outcome(), CloneOutcome::Failure);
+    EXPECT_FALSE(port.isOpen());
+}
+
+TEST_F(RadioLinkTest, DeviceVanishingMidWriteEndsItOnce) {
+    StandIn radio(
+        {"receive", Q(folder.path("unused.rdf")), "--hangup-after", "500", "--delay", "0"});
+    openPort(radio.device());
+    const RadioDocument document = testing::PatternDocument();
+    CloneWriter writer(port, host, document.image());
+    host.onIdle = [&] { writer.cancel(); };
+    ASSERT_TRUE(writer.start());
+    awaitReceivingRadio();
+    ASSERT_TRUE(writer.send());
+    run(writer);
+    PumpFor(200ms);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].kind, CloneMessageKind::Port);
+    EXPECT_EQ(writer.outcome(), CloneOutcome::Failure);
+}
+
+// The test plays the radio on its own pseudo-terminal: it can send twice, and echo or not.
+class PlayedRadioTest : public RadioLinkTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        openPort(pty.slavePath());
+    }
+    PtyPair pty;
+};
+
+TEST_F(PlayedRadioTest, RetryAfterAStallTakesANewTransmissionFromByteZero) {
+    RadioDocument received;
+    CloneReader reader(port, host, received.image());
+    host.answers = {true};
+    ASSERT_TRUE(reader.start());
+    const testing::ImageBytes first = testing::PatternImage(1);
+    pty.send(testing::Bytes(first, 0, 2000));
+    host.drive(reader);
+    port.setTransfer(&reader);
+    ASSERT_TRUE(PumpUntil([&] { return host.shown.size() == 1; }, 3s));
+    EXPECT_EQ(host.shown[0].text, kReceiveTimeout);
+    EXPECT_EQ(reader.state(), CloneReader::State::WaitingForFirstByte);
+
+    const testing::ImageBytes second = testing::PatternImage(2);
+    pty.send(testing::Transmission(second));
+    run(reader);
+    EXPECT_EQ(reader.outcome(), CloneOutcome::Success);
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), received.image().begin()));
+}
+
+// Echoes what the port sends, from a thread, while `echoing` is set; counts what it saw.
+class Echo {
+public:
+    explicit Echo(PtyPair& pty) : pty_(pty), thread_([this] { loop(); }) {}
+    ~Echo() {
+        stop_ = true;
+        thread_.join();
+    }
+    std::atomic<bool> echoing{true};
+    std::size_t seen() {
+        std::lock_guard lock(mutex_);
+        return seen_.size();
+    }
+    std::vector<std::uint8_t> bytes() {
+        std::lock_guard lock(mutex_);
+        return seen_;
+    }
+    void forget() {
+        std::lock_guard lock(mutex_);
+        seen_.clear();
+    }
+
+private:
+    void loop() {
+        while (!stop_) {
+            const auto got = pty_.receiveSome(20ms);
+            if (got.empty()) {
+                continue;
+            }
+            {
+                std::lock_guard lock(mutex_);
+                seen_.insert(seen_.end(), got.begin(), got.end());
+            }
+            if (echoing) {
+                pty_.send(got);
+            }
+        }
+    }
+    PtyPair& pty_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<std::uint8_t> seen_;
+    std::thread thread_;
+};
+
+TEST_F(PlayedRadioTest, WriteAfterASendDataErrorStartsOverFromByteZero) {
+    const RadioDocument document = testing::PatternDocument(7);
+    CloneWriter writer(port, host, document.image());
+    Echo echo(pty);
+    echo.echoing = false;
+    ASSERT_TRUE(writer.start());
+    ASSERT_TRUE(writer.send());
+    host.drive(writer);
+    port.setTransfer(&writer);
+    ASSERT_TRUE(PumpUntil([&] { return host.idleReturns == 1; }, 4s));
+    EXPECT_EQ(host.shown.at(0).text, kSendDataError);
+
+    echo.forget();
+    echo.echoing = true;
+    ASSERT_TRUE(writer.send());
+    run(writer);
+    EXPECT_EQ(writer.outcome(), CloneOutcome::Success);
+    auto expected = testing::Bytes(testing::PatternImage(7));
+    std::copy(document.image().begin(), document.image().end(), expected.begin());
+    expected.push_back(writer.checksumByte());
+    PumpUntil([&] { return echo.seen() >= expected.size(); }, 1s);
+    EXPECT_EQ(echo.bytes(), expected);
+}
+
+TEST_F(PlayedRadioTest, CancelInTheMiddleOfAWriteSendsNothingMore) {
+    const RadioDocument document = testing::PatternDocument();
+    CloneWriter writer(port, host, document.image());
+    Echo echo(pty);
+    ASSERT_TRUE(writer.start());
+    ASSERT_TRUE(writer.send());
+    host.drive(writer);
+    port.setTransfer(&writer);
+    ASSERT_TRUE(PumpUntil([&] { return host.lastProgress >= 1000; }, 10s));
+    writer.cancel();
+    EXPECT_EQ(writer.outcome(), CloneOutcome::Failure);
+    PumpFor(50ms);
+    const std::size_t seen = echo.seen();
+    PumpFor(300ms);
+    EXPECT_EQ(echo.seen(), seen);
+    EXPECT_LT(seen, 3925u);
+    EXPECT_TRUE(host.shown.empty());
+}
+
+} // namespace
+} // namespace zelmora::link
