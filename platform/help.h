@@ -1,6 +1,10 @@
 #pragma once
-// The help window: HTML pages shipped with the program, a contents page, a keyword search and
-// one page for each help context number of the dialogs.
+// The help window: HTML pages shipped with the program (help/pages, compiled in as resources),
+// a contents page, a keyword search and one page for each help context number of the dialogs.
+// The window stands beside the program, not blocked by its modal dialogs.
+
+#include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,12 +26,17 @@ inline constexpr int kMenuEnables = 119;
 } // namespace help_context
 
 void showHelpContents(QWidget* owner);
-void showHelpSearch(QWidget* owner); // the keyword search, with an empty key
-void showHelpOnHelp(QWidget* owner); // "How to Use Help"
-void showHelpContext(QWidget* owner, int context);
-void closeHelp(); // the program no longer needs help
+void showHelpSearch(QWidget* owner);               // the keyword search, with an empty key
+void showHelpOnHelp(QWidget* owner);               // "How to Use Help"
+void showHelpContext(QWidget* owner, int context); // an unknown number shows the contents
+void closeHelp(); // the program no longer needs help: the window closes
 
-// The page the help window shows now, or empty when it is closed (for tests).
+// The page the help window shows now, as its file name (e.g. "read.html"), or empty when the
+// window is closed (for tests).
 QString currentHelpPage();
+
+// The pages that the keyword search offers for a key (keywords beginning with it, titles
+// containing it), as file names, best first.
+QStringList findHelpPages(const QString& key);
 
 } // namespace zelmora::platform

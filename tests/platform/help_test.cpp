@@ -1,0 +1,118 @@
+// The help window: each context opens its page, the search finds pages by keyword and title,
+// every page has a title and every link leads to a page that exists.
+#include "platform/help.h"
+#include "platform/help_index.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace zelmora::platform {
+namespace {
+
+QWidget* helpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("zelmoraHelpWindow")) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+class Help : public ::testing::Test {
+protected:
+    void TearDown() override { closeHelp(); }
+};
+
+TEST_F(Help, EachContextOpensItsPage) {
+    const std::pair<int, const char*> cases[] = {
+        {help_context::kRead, "read.html"},
+        {help_context::kWrite, "write.html"},
+        {help_context::kWriteCompleted, "write_completed.html"},
+        {help_context::kPageCodes, "page_codes.html"},
+        {help_context::kChannelList, "channel_list.html"},
+        {help_context::kEditMemory, "edit_memory.html"},
+        {help_context::kAutodial, "autodial.html"},
+        {help_context::kPagingOptions, "paging_options.html"},
+        {help_context::kMerge, "merge.html"},
+        {help_context::kEditVfo, "edit_vfo.html"},
+        {help_context::kBankAllocation, "bank_allocation.html"},
+        {help_context::kMenuEnables, "menu_enables.html"},
+        {4711, "contents.html"},
+    };
+    for (const auto& [context, page] : cases) {
+        showHelpContext(nullptr, context);
+        EXPECT_EQ(currentHelpPage(), QString::fromLatin1(page)) << context;
+        auto* browser = helpWindow()->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+        EXPECT_FALSE(browser->toPlainText().trimmed().isEmpty()) << page;
+    }
+    showHelpContents(nullptr);
+    EXPECT_EQ(currentHelpPage(), QStringLiteral("contents.html"));
+    showHelpOnHelp(nullptr);
+    EXPECT_EQ(currentHelpPage(), QStringLiteral("howto_help.html"));
+    closeHelp();
+    EXPECT_EQ(currentHelpPage(), QString());
+    EXPECT_EQ(helpWindow(), nullptr);
+}
+
+TEST_F(Help, SearchFindsPagesByKeywordAndTitle) {
+    EXPECT_EQ(findHelpPages(QStringLiteral("templ")).value(0),
+              QStringLiteral("template_file.html"));
+    EXPECT_TRUE(
+        findHelpPages(QStringLiteral("CLONE STANBY")).contains(QStringLiteral("read.html")));
+    EXPECT_TRUE(findHelpPages(QStringLiteral("Bank Allocation"))
+                    .contains(QStringLiteral("bank_allocation.html")));
+    EXPECT_TRUE(findHelpPages(QStringLiteral("no such word here")).isEmpty());
+    EXPECT_GT(findHelpPages(QString()).size(), 10); // every keyword for an empty key
+
+    // The same through the window: type, then Enter opens the first page found.
+    showHelpSearch(nullptr);
+    auto* field = helpWindow()->findChild<QLineEdit*>(QStringLiteral("helpSearchField"));
+    auto* results = helpWindow()->findChild<QListWidget*>(QStringLiteral("helpSearchResults"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_GT(results->count(), 10);
+    QTest::keyClicks(field, "autodial");
+    ASSERT_GT(results->count(), 0);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(currentHelpPage(), QStringLiteral("autodial.html"));
+}
+
+TEST_F(Help, BackAndForwardRetraceThePagesSeen) {
+    showHelpContext(nullptr, help_context::kRead);
+    showHelpContext(nullptr, help_context::kWrite);
+    auto* browser = helpWindow()->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+    browser->backward();
+    EXPECT_EQ(currentHelpPage(), QStringLiteral("read.html"));
+    browser->forward();
+    EXPECT_EQ(currentHelpPage(), QStringLiteral("write.html"));
+}
+
+TEST_F(Help, EveryPageHasATitleAndEveryLinkLeadsToAPage) {
+    const auto& pages = HelpIndex::instance().pages();
+    ASSERT_GE(pages.size(), 15u);
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)\""));
+    for (const HelpPage& page : pages) {
+        EXPECT_FALSE(page.title.isEmpty()) << page.name.toStdString();
+        EXPECT_FALSE(page.keywords.isEmpty()) << page.name.toStdString();
+        QFile file(QStringLiteral(":/help/") + page.name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            if (!target.contains(QLatin1Char(':'))) {
+                EXPECT_NE(HelpIndex::instance().page(target), nullptr)
+                    << page.name.toStdString() << " -> " << target.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zelmora::platform

@@ -1,0 +1,87 @@
+// One instance per key: a second claim activates the first; a socket left by a crashed
+// instance does not stop the next start.
+#include "platform/single_instance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocalServer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace zelmora::platform {
+namespace {
+
+QString uniqueKey() {
+    return QStringLiteral("zelmora-test-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+TEST(SingleInstance, ASecondClaimActivatesTheFirstAndGivesWay) {
+    const QString key = uniqueKey();
+    SingleInstance first(key);
+    ASSERT_TRUE(first.claim());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+
+    SingleInstance second(key);
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(activations.count() == 1 || activations.wait(5000));
+    EXPECT_EQ(activations.count(), 1);
+
+    SingleInstance third(key); // every later start activates again
+    EXPECT_FALSE(third.claim());
+    EXPECT_TRUE(activations.count() == 2 || activations.wait(5000));
+}
+
+TEST(SingleInstance, TheKeyIsFreeAgainOnceTheFirstHasGone) {
+    const QString key = uniqueKey();
+    {
+        SingleInstance first(key);
+        ASSERT_TRUE(first.claim());
+    }
+    SingleInstance next(key);
+    EXPECT_TRUE(next.claim());
+}
+
+TEST(SingleInstance, ASocketLeftByACrashedInstanceIsTakenOver) {
+    const QString key = uniqueKey();
+    // What a crash leaves: the socket file, bound once, with nobody listening.
+    const QByteArray path = QDir(QDir::tempPath()).filePath(key).toLocal8Bit();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof(address.sun_path));
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(path)));
+
+    SingleInstance instance(key);
+    EXPECT_TRUE(instance.claim());
+    QSignalSpy activations(&instance, &SingleInstance::activationRequested);
+    SingleInstance later(key);
+    EXPECT_FALSE(later.claim());
+    EXPECT_TRUE(activations.count() == 1 || activations.wait(5000));
+}
+
+TEST(SingleInstance, TheDefaultKeyFollowsTheProfile) {
+    const QByteArray saved = qgetenv("ZELMORA_PROFILE");
+    qputenv("ZELMORA_PROFILE", "/tmp/one/zelmora.ini");
+    const QString one = SingleInstance::defaultKey();
+    qputenv("ZELMORA_PROFILE", "/tmp/two/zelmora.ini");
+    const QString two = SingleInstance::defaultKey();
+    EXPECT_NE(one, two);
+    EXPECT_FALSE(one.contains(QLatin1Char('/')));
+    if (saved.isNull()) {
+        qunsetenv("ZELMORA_PROFILE");
+    } else {
+        qputenv("ZELMORA_PROFILE", saved);
+    }
+}
+
+} // namespace
+} // namespace zelmora::platform
