@@ -1,0 +1,172 @@
+// zelmora-cli read and write end to end against the radio stand-in: exit codes, messages, and
+// no file written when a read fails.
+
+#include "rdf_fixtures.h"
+#include "stand_in.h"
+
+#include <QProcess>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace zelmora::link {
+namespace {
+
+using testing::Q;
+using testing::RdfFolder;
+using testing::StandIn;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCli(const QStringList& arguments) {
+    QProcess cli;
+    cli.start(QStringLiteral(ZELMORA_CLI_PATH), arguments);
+    CliRun run;
+    if (!cli.waitForStarted(5000)) {
+        return run;
+    }
+    if (!cli.waitForFinished(30000)) {
+        cli.kill();
+        cli.waitForFinished(2000);
+        run.err = "(did not end)";
+        return run;
+    }
+    run.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    run.out = cli.readAllStandardOutput().toStdString();
+    run.err = cli.readAllStandardError().toStdString();
+    return run;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class CliCloneTest : public ::testing::Test {
+protected:
+    RdfFolder folder;
+    const RadioDocument document = testing::PatternDocument(9);
+};
+
+TEST_F(CliCloneTest, ReadSavesTheRadiosImageWithNamesFromTheAlphaTags) {
+    StandIn radio({"send", Q(folder.write("radio.rdf", document)), "--fast", "--delay", "500"});
+    const auto out = folder.path("read.rdf");
+    const CliRun run = RunCli({"read", "--port", radio.device(), Q(out)});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Contains(run.err, "Reading")) << run.err;
+    const auto got = RdfFolder::load(out);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_TRUE(std::equal(document.image().begin(), document.image().end(), got->image().begin()));
+    EXPECT_EQ(got->channelName(0), "HOME1");
+}
+
+struct FailedRead {
+    const char* name;
+    QStringList radioOptions;
+    QStringList cliOptions;
+    const char* message;
+};
+
+class CliFailedReadTest : public CliCloneTest, public ::testing::WithParamInterface<FailedRead> {};
+
+TEST_P(CliFailedReadTest, ExitsWithTheMessageAndWritesNoFile) {
+    StandIn radio(QStringList{"send", Q(folder.write("radio.rdf", document)), "--fast"} +
+                  GetParam().radioOptions);
+    const auto out = folder.path("read.rdf");
+    const CliRun run = RunCli(QStringList{"read", "--port", radio.device()} +
+                              GetParam().cliOptions + QStringList{Q(out)});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(Contains(run.err, GetParam().message)) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+const FailedRead kFailedReads[] = {
+    {"WrongChecksum", {"--bad-checksum", "--delay", "500"}, {}, "Checksum Error"},
+    {"Stall", {"--stop-after", "2000", "--delay", "500"}, {}, "Receive Timeout"},
+    {"Hangup",
+     {"--hangup-after", "1000", "--delay", "500"},
+     {},
+     "Cannot access communications port"},
+    {"RadioNeverStarts",
+     {"--delay", "5000"},
+     {"--wait", "1"},
+     "The radio did not start sending within 1 second."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliFailedReadTest, ::testing::ValuesIn(kFailedReads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliCloneTest, WriteGivesTheRadioTheImageAndTheTemplatesBytes) {
+    RadioDocument templateDocument = testing::PatternDocument(40);
+    const auto in = folder.write("in.rdf", document);
+    const auto templ = folder.write("template.rdf", templateDocument);
+    struct Case {
+        QStringList options;
+        bool templated;
+    };
+    for (const Case& c : {Case{{}, false}, Case{{"--template", Q(templ)}, true}}) {
+        const auto saved = folder.path(c.templated ? "got-templated.rdf" : "got.rdf");
+        StandIn radio({"receive", Q(saved), "--fast", "--delay", "0"});
+        const CliRun run =
+            RunCli(QStringList{"write", "--port", radio.device()} + c.options + QStringList{Q(in)});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(Contains(run.out, "download was successful")) << run.out;
+        ASSERT_EQ(radio.waitForExit(), 0) << radio.errors().toStdString();
+        const auto got = RdfFolder::load(saved);
+        ASSERT_TRUE(got.has_value());
+        for (std::size_t i = 0; i < kImageSize; ++i) {
+            const bool fromTemplate = c.templated && (i == 0 || i == 1 || i == 776 || i == 777);
+            ASSERT_EQ(got->image()[i],
+                      fromTemplate ? templateDocument.image()[i] : document.image()[i])
+                << "byte " << i << (c.templated ? " with template" : "");
+        }
+    }
+}
+
+TEST_F(CliCloneTest, WriteWithoutAWholeEchoIsASendDataError) {
+    const auto in = folder.write("in.rdf", document);
+    for (const QStringList& fault : {QStringList{"--no-echo"}, {"--echo-stop-after", "500"}}) {
+        StandIn radio(QStringList{"receive", Q(folder.path("got.rdf")), "--fast", "--delay", "0"} +
+                      fault);
+        const CliRun run = RunCli({"write", "--port", radio.device(), Q(in)});
+        EXPECT_EQ(run.exitCode, 1) << fault.join(' ').toStdString();
+        EXPECT_TRUE(Contains(run.err, "Send data error")) << run.err;
+    }
+}
+
+TEST_F(CliCloneTest, RefusalsBeforeAnyTransfer) {
+    const auto existing = folder.write("existing.rdf", document);
+    const auto out = folder.path("new.rdf");
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"read", Q(out)}, 2, "no port named"},
+        {{"read", "--port", "/dev/zelmora-no-such-port", Q(out)},
+         1,
+         "/dev/zelmora-no-such-port: Unsupported device."},
+        {{"read", "--port", "/dev/zelmora-no-such-port", Q(existing)}, 1, "File already exists"},
+        {{"read", "--port", "/dev/null", "--wait", "0", Q(out)}, 2, "--wait"},
+        {{"write", "--port", "/dev/zelmora-no-such-port"}, 2, "no file named"},
+        {{"write", "--port", "/dev/zelmora-no-such-port", Q(folder.path("missing.rdf"))},
+         1,
+         "Cannot open file"},
+        {{"write", "--port", "/dev/zelmora-no-such-port", "--template",
+          Q(folder.path("missing.rdf")), Q(existing)},
+         1,
+         "Cannot open file"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+} // namespace
+} // namespace zelmora::link
