@@ -3,6 +3,7 @@
 #include "link/clone_progress.h"
 
 #include <QColor>
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -45,7 +46,10 @@ void ProgressIndicator::SetProgress(std::int32_t position) {
 void ProgressIndicator::DrawProgress(QPainter& painter) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    // Two colours only, as on a monochrome bitmap: the text must not blur into the bar.
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
 
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);

@@ -1,0 +1,139 @@
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/serial/serial_link.h"
+#include "radio/port_dialog.h"
+#include "radio/port_setup.h"
+#include "radio_test_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace zelmora::radio {
+namespace {
+
+using namespace zelmora::radio::test;
+using platform::Dialog;
+
+const QString kSettings = QString::fromLatin1(platform::kCloneLineSettings);
+const QString kPortDialog = QStringLiteral("DlgProcSetupPort");
+
+// What a user does when typing into the list's edit field: the list's selection stays.
+void Type(Dialog& dialog, const QString& text) {
+    auto* combo = qobject_cast<QComboBox*>(dialog.control(kIdPortList));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    combo->lineEdit()->setText(text);
+}
+
+class PortSetup : public ::testing::Test {
+protected:
+    void SetUp() override { platform::testing::clearShownMessages(); }
+    void TearDown() override {
+        platform::CloseSerialPort();
+        platform::CurrentPortSelection() = {};
+        EXPECT_FALSE(watchdog.fired());
+    }
+    Watchdog watchdog;
+    TemporaryProfile profileFile;
+    platform::Profile profile{profileFile.path()};
+};
+
+TEST_F(PortSetup, NoneClosesThePortAndForgetsTheDevice) {
+    OpenedPty pty;
+    ASSERT_TRUE(pty.opened());
+    profile.write(QStringLiteral("Com"), QStringLiteral("0"));
+    profile.write(QStringLiteral("ComDevice"), pty.line.devicePath());
+
+    DialogScript script;
+    script.then(kPortDialog, [&](Dialog& d) {
+        EXPECT_EQ(d.text(kIdPortList), pty.line.devicePath()); // the open port is selected
+        d.select(kIdPortList, 0);
+        Click(d, platform::kIdOk);
+    });
+    EXPECT_EQ(SetupSerialPort(nullptr, kSettings, profile), 0);
+    EXPECT_FALSE(platform::IsSerialPortOpen());
+    EXPECT_EQ(profile.read(QStringLiteral("Com")), QStringLiteral("0"));
+    EXPECT_EQ(profile.read(QStringLiteral("ComDevice")), QString());
+    EXPECT_TRUE(platform::testing::shownMessages().empty());
+}
+
+TEST_F(PortSetup, APortThatCannotBeOpenedIsReportedAndTheOldOneOpenedAgain) {
+    OpenedPty pty;
+    ASSERT_TRUE(pty.opened());
+    const QString missing = QStringLiteral("/dev/zelmora-no-such-port");
+
+    DialogScript script;
+    script.then(kPortDialog, [&](Dialog& d) {
+        Type(d, missing);
+        Click(d, platform::kIdOk);
+    });
+    script.then(kPortDialog, [&](Dialog& d) {
+        ASSERT_TRUE(platform::IsSerialPortOpen());
+        EXPECT_EQ(platform::OpenedSerialPort()->deviceName(), pty.line.devicePath());
+        EXPECT_EQ(d.text(kIdPortList), pty.line.devicePath());
+        Click(d, platform::kIdCancel);
+    });
+    EXPECT_EQ(SetupSerialPort(nullptr, kSettings, profile), 1);
+
+    const auto& shown = platform::testing::shownMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, missing + QStringLiteral(": Unsupported device."));
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(script.shown().size(), 2u);
+    EXPECT_FALSE(profile.read(QStringLiteral("Com")).has_value());
+    EXPECT_FALSE(profile.read(QStringLiteral("ComDevice")).has_value());
+}
+
+TEST_F(PortSetup, OkWithNoPortChosenSaysInvalidPortAndStays) {
+    DialogScript script;
+    script.then(kPortDialog, [&](Dialog& d) {
+        d.select(kIdPortList, -1);
+        Type(d, QString());
+        Click(d, platform::kIdOk);
+        EXPECT_TRUE(d.isOpen());
+        Click(d, platform::kIdCancel);
+    });
+    EXPECT_EQ(SetupSerialPort(nullptr, kSettings, profile), 0);
+    const auto& shown = platform::testing::shownMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Invalid Port"));
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Error"));
+}
+
+TEST_F(PortSetup, ChoosingTheOpenPortOpensItAgainWithoutWritingTheProfile) {
+    OpenedPty pty;
+    ASSERT_TRUE(pty.opened());
+    const int idBefore = platform::SerialPortId();
+
+    DialogScript script;
+    script.then(kPortDialog, [&](Dialog& d) { Click(d, platform::kIdOk); });
+    EXPECT_EQ(SetupSerialPort(nullptr, kSettings, profile), 1);
+    EXPECT_NE(platform::SerialPortId(), idBefore);
+    EXPECT_FALSE(profile.read(QStringLiteral("Com")).has_value());
+    EXPECT_FALSE(profile.read(QStringLiteral("ComDevice")).has_value());
+}
+
+TEST_F(PortSetup, ATypedDeviceIsOpenedAndKeptForTheNextStart) {
+    PtyLine line;
+    ASSERT_TRUE(line.isValid());
+
+    DialogScript script;
+    script.then(kPortDialog, [&](Dialog& d) {
+        EXPECT_EQ(d.text(kIdPortList), QStringLiteral("None"));
+        Type(d, line.devicePath());
+        Click(d, platform::kIdOk);
+    });
+    EXPECT_EQ(SetupSerialPort(nullptr, kSettings, profile), 1);
+    ASSERT_TRUE(platform::IsSerialPortOpen());
+    EXPECT_EQ(platform::OpenedSerialPort()->deviceName(), line.devicePath());
+    EXPECT_EQ(profile.read(QStringLiteral("ComDevice")), line.devicePath());
+
+    platform::CloseSerialPort();
+    platform::CurrentPortSelection() = {};
+    LoadPortSelection(platform::Profile(profileFile.path()));
+    EXPECT_EQ(platform::CurrentPortSelection(), (platform::PortSelection{0, line.devicePath()}));
+}
+
+} // namespace
+} // namespace zelmora::radio
