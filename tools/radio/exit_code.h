@@ -1,0 +1,16 @@
+#pragma once
+// The stand-in's exit codes, for scripts and tests.
+
+namespace zelmora::radio {
+
+enum ExitCode : int {
+    kExitOk = 0,          // send: the stream went out as asked; receive: a good image was saved
+    kExitBadChecksum = 1, // receive: the checksum byte does not match the image
+    kExitUsage = 2,       // the command line is wrong
+    kExitTimedOut = 3,    // --timeout ran out before the transfer was over
+    kExitLineClosed = 4,  // the line closed (by the program, or by --hangup-after) too early
+    kExitFileError = 5,   // the radio data file cannot be read or written
+    kExitSystemError = 6, // the pseudo-terminal cannot be made or used
+};
+
+} // namespace zelmora::radio
