@@ -1,0 +1,123 @@
+// A read and a write through the dialogs against the radio stand-in, a separate program on a
+// pseudo-terminal, as a user without a radio would try the program.
+#include "model/message_sink.h"
+#include "model/rdf_file.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/serial/serial_link.h"
+#include "radio/port_setup.h"
+#include "radio/radio_link.h"
+#include "radio/template_file.h"
+#include "radio_test_support.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace zelmora::radio {
+namespace {
+
+using namespace zelmora::radio::test;
+using platform::Dialog;
+
+// The stand-in, started with its mode and options; the device it prints is opened as the port.
+class StandIn {
+public:
+    explicit StandIn(const QStringList& arguments) {
+        process_.start(QStringLiteral(ZELMORA_RADIO_PROGRAM), arguments);
+        if (!process_.waitForStarted(10000)) {
+            return;
+        }
+        while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
+        }
+        device_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    }
+    ~StandIn() {
+        platform::CloseSerialPort();
+        platform::CurrentPortSelection() = {};
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    bool openPort() {
+        if (device_.isEmpty()) {
+            return false;
+        }
+        platform::CurrentPortSelection() = {0, device_};
+        return OpenSerialPort(nullptr, QString::fromLatin1(platform::kCloneLineSettings)) == 1;
+    }
+    void pressEnter() { process_.write("\n"); }
+    // Closes the port so that the stand-in sees the end, then its exit code (-1: none in time).
+    int exitCode() {
+        platform::CloseSerialPort();
+        if (!process_.waitForFinished(20000)) {
+            return -1;
+        }
+        return process_.exitCode();
+    }
+    QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
+
+private:
+    QProcess process_;
+    QString device_;
+};
+
+class StandInTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::testing::clearShownMessages(); }
+    void TearDown() override { EXPECT_FALSE(watchdog.fired()); }
+    QString file(const char* name) const { return profileFile.dir() + QLatin1Char('/') + name; }
+
+    Watchdog watchdog;
+    TemporaryProfile profileFile;
+};
+
+TEST_F(StandInTest, ReadsTheImageTheRadioSends) {
+    const RadioDocument radio = SampleDocument(21);
+    CollectingMessageSink sink;
+    ASSERT_TRUE(WriteRadioDataFile(sink, radio, ToFilesystemPath(file("radio.rdf"))));
+    StandIn standIn({QStringLiteral("send"), file("radio.rdf"), QStringLiteral("--fast"),
+                     QStringLiteral("--wait-enter"), QStringLiteral("--timeout"),
+                     QStringLiteral("30")});
+    ASSERT_TRUE(standIn.openPort());
+
+    // The user starts the radio's sending mode once the dialog is up.
+    DialogScript script;
+    script.then(QStringLiteral("DlgReadFT3000"), [&](Dialog&) { standIn.pressEnter(); });
+    RadioDocument work = SampleDocument(22);
+    EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 1);
+    EXPECT_EQ(Bytes(work.image()), Bytes(radio.image()));
+    EXPECT_TRUE(platform::testing::shownMessages().empty());
+    EXPECT_EQ(standIn.exitCode(), 0) << standIn.errors().toStdString();
+}
+
+TEST_F(StandInTest, WritesTheImageIntoTheRadio) {
+    StandIn standIn({QStringLiteral("receive"), file("received.rdf"), QStringLiteral("--fast"),
+                     QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--timeout"),
+                     QStringLiteral("30")});
+    ASSERT_TRUE(standIn.openPort());
+
+    const RadioDocument document = SampleDocument(23);
+    RadioDocument work = document;
+    bool useTemplate = false;
+    QString templateFile;
+    const QString dataDirectory = profileFile.dir();
+    platform::Profile profile(profileFile.path());
+    DialogScript script;
+    script.then(QStringLiteral("DlgWriteFT3000"), [&](Dialog& d) { Click(d, platform::kIdOk); });
+    script.then(QStringLiteral("DlgWriteFT3000Done"),
+                [&](Dialog& d) { Click(d, platform::kIdOk); });
+    EXPECT_EQ(
+        WriteToRadio(nullptr, work.image(), {useTemplate, templateFile, dataDirectory, profile}),
+        1);
+    EXPECT_TRUE(platform::testing::shownMessages().empty());
+    ASSERT_EQ(standIn.exitCode(), 0) << standIn.errors().toStdString();
+
+    RadioDocument received;
+    CollectingMessageSink sink;
+    ASSERT_TRUE(LoadRadioDataFile(sink, received, ToFilesystemPath(file("received.rdf"))));
+    EXPECT_EQ(Bytes(received.image()), Bytes(document.image()));
+}
+
+} // namespace
+} // namespace zelmora::radio
