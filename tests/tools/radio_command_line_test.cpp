@@ -24,12 +24,12 @@ TEST(RadioCommandLine, ReadsModeFileAndOptionsInAnyOrder) {
     EXPECT_EQ(o.echoStopAfter, 7u);
     EXPECT_EQ(o.stopAfter, 3u);
     EXPECT_EQ(o.hangupAfter, 4u);
-    EXPECT_EQ(o.delay, std::chrono::milliseconds(10));
+    EXPECT_EQ(o.startDelay(), std::chrono::milliseconds(10));
     EXPECT_EQ(o.timeout, std::nullopt) << "--timeout 0 means no limit";
     EXPECT_EQ(o.linger, std::chrono::milliseconds(5));
 }
 
-TEST(RadioCommandLine, DefaultsPaceWaitAQuarterSecondAndGiveUpAfterAMinute) {
+TEST(RadioCommandLine, DefaultsPaceAndGiveUpAfterAMinuteAndOnlyASenderWaitsAfterTheOpen) {
     const auto parsed = Parse({"send", "-name-with-dash.rdf"});
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << "a dash starts an option";
     const auto plain = Parse({"send", "--", "-name-with-dash.rdf"});
@@ -37,7 +37,10 @@ TEST(RadioCommandLine, DefaultsPaceWaitAQuarterSecondAndGiveUpAfterAMinute) {
     const auto& o = std::get<RadioOptions>(plain);
     EXPECT_EQ(o.file, "-name-with-dash.rdf");
     EXPECT_FALSE(o.fast);
-    EXPECT_EQ(o.delay, std::chrono::milliseconds(250));
+    EXPECT_EQ(o.startDelay(), std::chrono::milliseconds(250));
+    const auto receiving = Parse({"receive", "out.rdf"});
+    ASSERT_TRUE(std::holds_alternative<RadioOptions>(receiving));
+    EXPECT_EQ(std::get<RadioOptions>(receiving).startDelay(), std::chrono::milliseconds(0));
     EXPECT_EQ(o.timeout, std::chrono::seconds(60));
     EXPECT_EQ(o.linger, std::nullopt);
     EXPECT_EQ(o.stopAfter, std::nullopt);

@@ -165,14 +165,16 @@ serial port, e.g. /dev/pts/3.
                     with "Send data to...")
 
 The radio starts when the program has opened the device and the --delay has passed, or, with
---wait-enter, when Enter is pressed as well. Zelmora opens its port when it starts, so with the
-desktop program use --wait-enter and press Enter once its read or write dialog is shown.
+--wait-enter, when Enter is pressed as well. The desktop program opens its port when it starts,
+so for "Get data" run send with --wait-enter and press Enter once the read dialog is shown (as
+one presses the radio's key); receive needs nothing: it listens from the moment the port opens.
 
 Options:
   --fast                 no pacing (otherwise 11 bit times per byte: 9600 baud, 8 data bits,
                          2 stop bits, about 1.15 ms per byte, for sending and for the echo)
-  --delay MS             wait MS milliseconds more after the device was opened (default 250);
-                         a receiving radio ignores what arrives meanwhile
+  --delay MS             wait MS milliseconds more after the device was opened (default: 250
+                         for send, 0 for receive); a receiving radio ignores what arrives
+                         meanwhile
   --wait-enter           start only when Enter is pressed on standard input
   --timeout SECONDS      give up after SECONDS in all (default 60; 0: never)
   --linger MS            after the last byte keep the line open at most MS milliseconds for

@@ -15,6 +15,11 @@ namespace zelmora::radio {
 
 enum class RadioMode { Send, Receive };
 
+// Programs empty their receive queue once the port is open, which would swallow the first bytes
+// of a sending radio that starts at once. A receiving radio is ready at once: the program writes
+// its first block as soon as the port is open.
+inline constexpr std::chrono::milliseconds kDefaultSendDelay{250};
+
 struct RadioOptions {
     RadioMode mode = RadioMode::Send;
     std::filesystem::path file;
@@ -24,14 +29,19 @@ struct RadioOptions {
     bool badChecksum = false;                 // send: a wrong checksum byte
     bool noEcho = false;                      // receive: echo nothing
     std::optional<std::size_t> echoStopAfter; // receive: stop echoing after this many bytes
-    // After the program opened the device: programs empty their receive queue once the port is
-    // open, which would swallow the first bytes of a radio that starts at once.
-    std::chrono::milliseconds delay{250};
+    // More waiting after the program opened the device; none given: kDefaultSendDelay for
+    // send, nothing for receive (see RadioOptions::startDelay).
+    std::optional<std::chrono::milliseconds> delay;
     bool waitEnter = false; // start when Enter is pressed
     // Limit for the whole run; none with --timeout 0.
     std::optional<std::chrono::seconds> timeout = std::chrono::seconds(60);
     // How long to keep the line open after the last byte; none: until the program closes it.
     std::optional<std::chrono::milliseconds> linger;
+
+    std::chrono::milliseconds startDelay() const {
+        return delay.value_or(mode == RadioMode::Send ? kDefaultSendDelay
+                                                      : std::chrono::milliseconds(0));
+    }
 };
 
 struct HelpRequested {};

@@ -64,7 +64,7 @@ std::optional<int> RadioSession::awaitStart(std::string_view activity) {
     if (status != LineStatus::Ok) {
         return endOn(status, "waiting for the program to open " + line_.devicePath());
     }
-    const Deadline delayEnd = Deadline::in(options_.delay).earlier(deadline_);
+    const Deadline delayEnd = Deadline::in(options_.startDelay()).earlier(deadline_);
     while (!delayEnd.passed()) {
         if (dropInput() != LineStatus::Ok) {
             return endOn(LineStatus::Failed, "");
