@@ -2,6 +2,7 @@
 
 #include "platform/dialog_controls.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -441,6 +442,39 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+const DialogControl* DialogWindow::controlOf(const QWidget* widget) const {
+    for (const DialogControl& c : controls_) {
+        if (widget != nullptr && (c.widget == widget || c.widget->isAncestorOf(widget))) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+bool DialogWindow::focusNextPrevChild(bool next) {
+    // Tab treats a radio group as one stop, as dialogs always have: it leaves the group it is
+    // in, and it enters a group at its checked button.
+    const DialogControl* before = controlOf(QApplication::focusWidget());
+    const QButtonGroup* leaving = before ? before->radioGroup : nullptr;
+    bool moved = QDialog::focusNextPrevChild(next);
+    for (std::size_t guard = 0; moved && leaving != nullptr && guard < controls_.size(); ++guard) {
+        const DialogControl* now = controlOf(QApplication::focusWidget());
+        if (now == nullptr || now->radioGroup != leaving) {
+            break;
+        }
+        moved = QDialog::focusNextPrevChild(next);
+    }
+    const DialogControl* now = controlOf(QApplication::focusWidget());
+    if (now != nullptr && now->radioGroup != nullptr && now->radioGroup != leaving) {
+        QAbstractButton* checked = now->radioGroup->checkedButton();
+        if (checked != nullptr && checked != now->widget && checked->isEnabled() &&
+            !checked->isHidden()) {
+            checked->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+    }
+    return moved;
 }
 
 void DialogWindow::requestClose() {

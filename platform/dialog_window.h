@@ -59,6 +59,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 public slots:
     void done(int result) override;
@@ -72,6 +73,7 @@ private:
     void notify(int id, Notification notification);
     void requestClose();
     int defaultButtonId() const;
+    const DialogControl* controlOf(const QWidget* widget) const;
 
     Dialog* dialog_;
     DialogUnits units_;

@@ -103,8 +103,13 @@ const std::vector<ShownFileDialog>& shownFileDialogs() {
     return seam().shown;
 }
 
+void scriptFileDialogs(bool on) {
+    seam().scripted = on;
+}
+
 void clearShownFileDialogs() {
     seam().shown.clear();
+    seam().choices.clear();
 }
 
 } // namespace testing

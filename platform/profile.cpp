@@ -1,5 +1,7 @@
 #include "platform/profile.h"
 
+#include "platform/text_codec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +34,13 @@ bool loadLines(const QString& path, IniText& text) {
         bytes.remove(0, 3);
     }
     text.crlf = bytes.contains("\r\n");
+    // A file written on the original platform holds Windows-1252 text: take it as that when it
+    // is not UTF-8.
     QString all = QString::fromUtf8(bytes);
+    if (all.contains(QChar::ReplacementCharacter) && !bytes.contains("\xEF\xBF\xBD")) {
+        all =
+            fromCp1252(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
     all.remove(QLatin1Char('\r'));
     text.lines = all.split(QLatin1Char('\n'));
     if (!text.lines.isEmpty() && text.lines.last().isEmpty()) {

@@ -2,7 +2,8 @@
 // The program's settings: section [Zelmora] of an INI file in the user's configuration folder,
 // or of the file that the environment variable ZELMORA_PROFILE names.
 //
-// The file is plain text (UTF-8) that a user may edit: "[Section]" lines, "Key=Value" lines,
+// The file is plain text (UTF-8; a file that is not UTF-8 is read as Windows-1252) that a user
+// may edit: "[Section]" lines, "Key=Value" lines,
 // comments beginning with ";" or "#". Section and key names compare without regard to case; the
 // first entry of a key counts. A value is the text after "=" without blanks at either end, and
 // one pair of enclosing double quotes is taken off: backslashes and other characters mean

@@ -2,6 +2,7 @@
 // from the shown hook, modeless panels that end themselves, centring over the owner.
 #include "dialog_fixture.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -94,6 +95,33 @@ TEST_F(DialogDispatch, ClicksReachTheHandlerWithTheirIDs) {
     const std::vector<Received> expected = {
         {104, Notification::Clicked}, {106, Notification::Clicked}, {kIdOk, Notification::Clicked}};
     EXPECT_EQ(d.clicksAndSelections(), expected);
+}
+
+TEST_F(DialogDispatch, TabFollowsTheTemplateOrderAndEntersARadioGroupOnce) {
+    RecordingDialog d;
+    std::vector<int> visited; // IDs of the controls that had the focus, in turn
+    testing::setDialogShownHook([&](Dialog&) {
+        d.check(106, true);
+        QApplication::setActiveWindow(d.widget());
+        d.control(101)->setFocus();
+        for (int i = 0; i < 6 && QApplication::focusWidget() != nullptr; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            int id = 0;
+            for (int candidate : {101, 102, 103, 104, 105, 106, 107, kIdOk, kIdCancel}) {
+                QWidget* c = d.control(candidate);
+                if (focus == c || focus->parentWidget() == c) { // a combo box's edit part
+                    id = candidate;
+                }
+            }
+            visited.push_back(id);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        d.endDialog(0);
+    });
+    d.exec(nullptr);
+    // The checked radio button stands for its group; the hidden field 109 and the disabled
+    // owner-drawn button are passed over.
+    EXPECT_EQ(visited, (std::vector<int>{101, 102, 103, 104, 106, 107}));
 }
 
 TEST_F(DialogDispatch, EndingInInitReturnsAtOnceWithoutShowing) {

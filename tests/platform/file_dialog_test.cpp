@@ -37,5 +37,42 @@ TEST(FileDialogSeam, QueuedChoicesAnswerInTurnThenCancel) {
     testing::clearShownFileDialogs();
 }
 
+TEST(FileDialog, TheRealDialogGetsTheFiltersFolderAndSuffixAsked) {
+    testing::scriptFileDialogs(false);
+    QTemporaryDir dir;
+    FileDialogRequest request = radioFiles();
+    request.title = QStringLiteral("Save Radio File");
+    request.initialDirectory = dir.path();
+    request.initialName = QStringLiteral("NONAME.RDF");
+    request.confirmOverwrite = true;
+
+    QString title;
+    QStringList filters;
+    QString directory;
+    QString suffix;
+    bool confirms = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        directory = dialog->directory().absolutePath();
+        suffix = dialog->defaultSuffix();
+        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->selectFile(QStringLiteral("my radio"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const auto chosen = getSaveFileName(nullptr, request);
+    EXPECT_EQ(title, QStringLiteral("Save Radio File"));
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Radio Files (*.rdf)"),
+                                    QStringLiteral("All files (*)")}));
+    EXPECT_EQ(directory, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(suffix, QStringLiteral("rdf"));
+    EXPECT_TRUE(confirms);
+    EXPECT_EQ(chosen,
+              QDir::toNativeSeparators(QDir(dir.path()).filePath(QStringLiteral("my radio.rdf"))));
+    testing::clearShownFileDialogs();
+}
+
 } // namespace
 } // namespace zelmora::platform

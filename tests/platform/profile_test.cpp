@@ -77,6 +77,12 @@ TEST_F(ProfileFile, HandWrittenFilesReadAsWrittenAndKeepTheirOtherLines) {
                                            "UseTemplate=0\r\n[Last]\r\nx=1\r\n"));
 }
 
+TEST_F(ProfileFile, AFileFromTheOriginalPlatformReadsAsWindows1252) {
+    writeFile(path(), "[Zelmora]\r\nDataDir=C:\\Funkger\xE4te \xB1\r\n");
+    EXPECT_EQ(Profile(path()).read(QStringLiteral("DataDir")),
+              QString::fromUtf16(u"C:\\Funkger\u00E4te \u00B1"));
+}
+
 TEST_F(ProfileFile, ANewSectionIsAppendedAfterTheOthers) {
     writeFile(path(), "[Other]\nx=1");
     ASSERT_TRUE(Profile(path()).write(QStringLiteral("AllowAnyFrequency"), QStringLiteral("0")));
