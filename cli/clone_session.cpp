@@ -3,6 +3,7 @@
 #include "link/clone_progress.h"
 #include "platform/serial/serial_link.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <chrono>
 #include <csignal>
@@ -104,6 +105,18 @@ CloneSession::CloneSession(std::ostream& err, std::string verb)
             transfer_->onTick();
         }
     });
+    // From the start: a Ctrl-C while the port opens must not leave it with RTS and DTR on.
+    interruptWatch_ = std::make_unique<InterruptWatch>([this] {
+        if (interrupted_) {
+            return;
+        }
+        interrupted_ = true;
+        if (transfer_ != nullptr && !transfer_->isFinished()) {
+            endProgressLine();
+            err_ << "Cancelled.\n";
+            transfer_->cancel();
+        }
+    });
     deadline_.setSingleShot(true);
     QObject::connect(&deadline_, &QTimer::timeout, &loop_, [this] {
         if (deadlineCheck_) {
@@ -116,15 +129,12 @@ CloneSession::~CloneSession() = default;
 
 bool CloneSession::run(platform::SerialPort& port, link::CloneTransfer& transfer,
                        const std::function<bool()>& begin) {
+    QCoreApplication::processEvents(); // an interruption while the port was opening
+    if (interrupted_) {
+        err_ << "Cancelled.\n";
+        return false;
+    }
     transfer_ = &transfer;
-    interruptWatch_ = std::make_unique<InterruptWatch>([this] {
-        if (transfer_ != nullptr && !transfer_->isFinished()) {
-            interrupted_ = true;
-            endProgressLine();
-            err_ << "Cancelled.\n";
-            transfer_->cancel();
-        }
-    });
     port.setTransfer(&transfer);
     if (transfer.start() && begin() && !transfer.isFinished()) {
         loop_.exec();
@@ -133,7 +143,6 @@ bool CloneSession::run(platform::SerialPort& port, link::CloneTransfer& transfer
         transfer.cancel();
     }
     port.setTransfer(nullptr);
-    interruptWatch_.reset();
     deadline_.stop();
     transfer_ = nullptr;
     endProgressLine();

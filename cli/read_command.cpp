@@ -82,12 +82,12 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io) {
     RadioDocument document;
     MakeNewDocument(document);
 
+    CloneSession session(io.err, "Reading");
     platform::SerialPort* port = OpenClonePort(device, io.err);
     if (port == nullptr) {
         return kExitFailure;
     }
     io.err << "Waiting for the radio on " << device << ": start its clone sending mode.\n";
-    CloneSession session(io.err, "Reading");
     link::CloneReader reader(*port, session, document.image());
     if (waitSeconds > 0) {
         session.after(waitSeconds, [&] {

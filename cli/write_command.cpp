@@ -65,11 +65,11 @@ int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
         link::ApplyTemplate(document.image(), templateDocument.image());
     }
 
+    CloneSession session(io.err, "Writing");
     platform::SerialPort* port = OpenClonePort(device, io.err);
     if (port == nullptr) {
         return kExitFailure;
     }
-    CloneSession session(io.err, "Writing");
     link::CloneWriter writer(*port, session, document.image());
     const bool sent = session.run(*port, writer, [&] { return writer.send(); });
     platform::CloseSerialPort();

@@ -98,6 +98,26 @@ const FailedRead kFailedReads[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CliFailedReadTest, ::testing::ValuesIn(kFailedReads),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CliCloneTest, TerminationCancelsTheReadCleanly) {
+    StandIn radio({"send", Q(folder.write("radio.rdf", document)), "--delay", "5000"});
+    const auto out = folder.path("read.rdf");
+    QProcess cli;
+    cli.start(QStringLiteral(ZELMORA_CLI_PATH), {"read", "--port", radio.device(), Q(out)});
+    ASSERT_TRUE(cli.waitForStarted(5000));
+    // Once the tool is waiting for the radio.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!cli.readAllStandardError().contains("Waiting for the radio") &&
+           std::chrono::steady_clock::now() < end) {
+        cli.waitForReadyRead(100);
+    }
+    cli.terminate();
+    ASSERT_TRUE(cli.waitForFinished(5000));
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(cli.readAllStandardError().contains("Cancelled."));
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 TEST_F(CliCloneTest, WriteGivesTheRadioTheImageAndTheTemplatesBytes) {
     RadioDocument templateDocument = testing::PatternDocument(40);
     const auto in = folder.write("in.rdf", document);
