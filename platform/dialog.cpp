@@ -382,11 +382,10 @@ void Dialog::deleteItem(int id, int index) {
         const int selected =
             list->selectionMode() == QAbstractItemView::SingleSelection ? selection(id) : -2;
         delete list->takeItem(index);
-        // Deleting the selected line leaves no selection; the others keep theirs.
+        // Deleting the selected line leaves no selection; the others keep theirs (and the view
+        // does not scroll).
         if (selected == index) {
             setSingleSelection(list, -1);
-        } else if (selected >= 0) {
-            setSingleSelection(list, selected > index ? selected - 1 : selected);
         }
     }
 }
