@@ -49,6 +49,8 @@ bool PortDialog::onInit() {
     select(kIdPortList, index < 0 ? 0 : index);
     // Device names with their descriptions are wider than the field: let the list show them.
     if (auto* combo = qobject_cast<QComboBox*>(control(kIdPortList))) {
+        // A typed device is a choice for this time, not a new entry of the list.
+        combo->setInsertPolicy(QComboBox::NoInsert);
         QAbstractItemView* view = combo->view();
         view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth());
     }
