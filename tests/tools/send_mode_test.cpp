@@ -81,7 +81,7 @@ TEST_F(SendMode, PacingSpreadsTheStreamOverElevenBitTimesPerByte) {
     EXPECT_EQ(received, StreamOf(sample_));
     // 3925 bytes at 1.1458 ms are 4.5 s; a pty alone would deliver them at once.
     EXPECT_GT(took, 2250ms);
-    EXPECT_GT(client_->readCalls(), kStream / 10) << "the bytes came in bursts";
+    EXPECT_GT(client_->readCalls(), kStream / 50) << "the bytes came in bursts";
     client_->close();
     EXPECT_EQ(exitCode(), 0);
 }

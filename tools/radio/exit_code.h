@@ -8,7 +8,9 @@ enum ExitCode : int {
     kExitBadChecksum = 1, // receive: the checksum byte does not match the image
     kExitUsage = 2,       // the command line is wrong
     kExitTimedOut = 3,    // --timeout ran out before the transfer was over
-    kExitLineClosed = 4,  // the line closed (by the program, or by --hangup-after) too early
+    // The program closed the line too early; receive: also the radio's own --hangup-after or
+    // --stop-after, which leave no image.
+    kExitLineClosed = 4,
     kExitFileError = 5,   // the radio data file cannot be read or written
     kExitSystemError = 6, // the pseudo-terminal cannot be made or used
 };
