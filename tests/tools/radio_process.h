@@ -25,7 +25,7 @@ public:
     std::optional<int> waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(20));
     // Everything written to standard error; complete once the process has ended.
     std::string standardError();
-    // What followed the first line on standard output.
+    // Standard output not yet taken by devicePath().
     std::string restOfStandardOutput();
 
 private:
