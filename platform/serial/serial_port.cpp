@@ -333,7 +333,8 @@ QString PortOpenMessage(const QString& displayName, const QString& device,
     if (result.error == PortOpenError::NoPermission) {
 #ifdef Q_OS_UNIX
         const QString group = DeviceGroup(device);
-        if (!group.isEmpty()) {
+        // A device of the root group is not one a user should join a group for.
+        if (!group.isEmpty() && group != QLatin1String("root")) {
             message += QStringLiteral("\nYou have no permission to use %1. To get access, add "
                                       "your user to the group \"%2\" (for example: sudo usermod "
                                       "-aG %2 $USER), then log out and in again.")

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace zelmora::platform {
 namespace {
@@ -114,12 +116,25 @@ TEST(PortOpenMessage, PermissionFailureTellsHowToGetAccess) {
     QFile file(device);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const QString message = PortOpenMessage(device, device, {PortOpenError::NoPermission, {}});
-    const QStringList lines = message.split('\n');
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], device + ": Cannot open port.");
-    EXPECT_TRUE(lines[1].contains(device)) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].contains("usermod -aG")) << lines[1].toStdString();
+    const QByteArray name = QFile::encodeName(device);
+
+    // The device's group is the one to join; a device of the root group gets no such advice.
+    struct Case {
+        const char* group;
+        const char* advice;
+    };
+    for (const Case c : {Case{"dialout", "usermod -aG dialout"}, Case{"root", "administrator"}}) {
+        const struct group* group = ::getgrnam(c.group);
+        if (group == nullptr || ::chown(name.constData(), ::getuid(), group->gr_gid) != 0) {
+            continue; // this system cannot show the case
+        }
+        const QString message = PortOpenMessage(device, device, {PortOpenError::NoPermission, {}});
+        const QStringList lines = message.split('\n');
+        ASSERT_EQ(lines.size(), 2) << message.toStdString();
+        EXPECT_EQ(lines[0], device + ": Cannot open port.");
+        EXPECT_TRUE(lines[1].contains(device)) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].contains(c.advice)) << lines[1].toStdString();
+    }
 }
 
 } // namespace
