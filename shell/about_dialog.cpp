@@ -29,8 +29,8 @@ bool AboutDialog::onInit() {
     return true;
 }
 
-bool AboutDialog::onCommand(int id, platform::Notification) {
-    if (id != platform::kIdOk)
+bool AboutDialog::onCommand(int id, platform::Notification notification) {
+    if (id != platform::kIdOk || notification != platform::Notification::Clicked)
         return false;
     endDialog(0);
     return true;

@@ -19,7 +19,7 @@ MainWindow::MainWindow(App& app)
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       app_(app), client_(new QWidget(this)) {
-    setObjectName(QStringLiteral("FT3000MainWin"));
+    setObjectName(QLatin1String(kMainWindowName));
     setWindowTitle(QStringLiteral("Zelmora"));
     setWindowIcon(Ft3000Icon());
     setCentralWidget(client_);

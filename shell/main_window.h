@@ -11,6 +11,9 @@ namespace zelmora::shell {
 
 class App;
 
+// The main window's object name, by which a later start finds it.
+inline constexpr const char* kMainWindowName = "FT3000MainWin";
+
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:

@@ -47,14 +47,19 @@ void EndApplication(App& app) {
     CloseSerialPortAtEnd(app);
 }
 
-void ActivateRunningWindow(App& app) {
-    MainWindow* window = app.mainWindow();
+void ActivateRunningWindow() {
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(kMainWindowName))
+            window = w;
+    }
     if (!window)
         return;
     if (window->isMinimized())
         window->showNormal();
     window->raise();
     window->activateWindow();
+    // The dialog the user was last working in goes on top of it.
     QWidget* popup = nullptr;
     if (const std::vector<platform::Dialog*> dialogs = platform::openDialogs(); !dialogs.empty())
         popup = dialogs.front()->widget();
@@ -76,14 +81,10 @@ int RunZelmora(int argc, char** argv) {
     platform::SingleInstance instance;
     if (!instance.claim())
         return -1;
-    App* running = nullptr;
-    QObject::connect(&instance, &platform::SingleInstance::activationRequested, [&running] {
-        if (running)
-            ActivateRunningWindow(*running);
-    });
+    QObject::connect(&instance, &platform::SingleInstance::activationRequested,
+                     [] { ActivateRunningWindow(); });
 
     std::unique_ptr<App> app = StartApplication(QApplication::arguments().mid(1));
-    running = app.get();
     QObject::connect(app->mainWindow(), &MainWindow::closed, &qtApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (const QString dir = qEnvironmentVariable("ZELMORA_SCREENSHOT"); !dir.isEmpty())
@@ -91,7 +92,6 @@ int RunZelmora(int argc, char** argv) {
 
     const int result = QApplication::exec();
     EndApplication(*app);
-    running = nullptr;
     app.reset();
     return result;
 }

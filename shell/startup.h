@@ -20,9 +20,9 @@ std::unique_ptr<App> StartApplication(const QStringList& arguments);
 // The teardown after the message loop.
 void EndApplication(App& app);
 
-// A later start asked for the running program: bring its window to the front, and the dialog
-// the user was last working in on top of it.
-void ActivateRunningWindow(App& app);
+// A later start asked for the running program: bring its main window to the front, and the
+// dialog the user was last working in on top of it.
+void ActivateRunningWindow();
 
 inline constexpr const char* kTemplateWarning =
     "One of the first things you should do\nis create a template file.\n"

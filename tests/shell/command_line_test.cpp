@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
 
 namespace zelmora::shell::test {
 namespace {
@@ -96,8 +97,10 @@ TEST_F(CommandLineStartTest, DebugAndFileInEitherOrder) {
         EXPECT_EQ(a.mainWindow()->windowTitle(), "Zelmora - shack.rdf");
         EXPECT_EQ(a.document.DataDirectory, path("rigs"));
         // The three items stand just before Exit, in their order.
-        const QList<QAction*> items =
-            a.mainWindow()->commandAction(command::kExit)->parentWidget()->actions();
+        auto* fileMenu =
+            qobject_cast<QMenu*>(a.mainWindow()->commandAction(command::kExit)->parent());
+        ASSERT_NE(fileMenu, nullptr);
+        const QList<QAction*> items = fileMenu->actions();
         const qsizetype exitAt = items.indexOf(a.mainWindow()->commandAction(command::kExit));
         ASSERT_GE(exitAt, 3);
         EXPECT_EQ(items[exitAt - 3]->text(), "&1 List Doc");

@@ -189,6 +189,7 @@ TEST_F(FileCommandsTest, FailedOpenLeavesDocumentNameAndFlags) {
     start();
     open(good);
     changeSomething();
+    PanelToDocument(app());
     const RadioDocument before = app().currentDocument;
     seam::queueMessageAnswer(MessageAnswer::No); // do not save
     open(path("bad.rdf"));

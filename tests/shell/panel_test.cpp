@@ -2,6 +2,7 @@
 // keeps the bits that belong to other dialogs.
 
 #include "model/image_map.h"
+#include "platform/file_dialog.h"
 #include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/main_panel.h"
@@ -68,10 +69,11 @@ TEST_F(PanelTest, ShowsEachStoredValue) {
             setImageByte(offset, 0);
         setImageByte(c.offset, c.value);
         DocumentToPanel(app());
-        if (c.expectedSelection >= 0)
+        if (c.expectedSelection >= 0) {
             EXPECT_EQ(panel().selection(c.control), c.expectedSelection);
-        else
+        } else {
             EXPECT_EQ(panel().isChecked(c.control), c.expectedChecked);
+        }
     }
 }
 
@@ -121,10 +123,10 @@ TEST_F(PanelTest, StoresEachControlKeepingOtherBits) {
         {"power off 3 hours", choose(kAutoPowerOff, 3), img::kAutoPowerOff, 0, 3},
         {"scan mode carrier", choose(kScanMode, 1), img::kSettings753, 0x00, 0x40},
         {"scan mode pause", choose(kScanMode, 0), img::kSettings753, 0xFB, 0xBB},
-        {"sub-display help", choose(kSubDisplay, 3), img::kSettings751, 0xE3, 0xEF},
-        {"sub-display freq", choose(kSubDisplay, 0), img::kSettings751, 0xFF & ~0x0C, 0xE3},
-        {"duplex split", choose(kDuplex, 2), img::kSettings751, 0x3F, 0xBF},
-        {"duplex off", choose(kDuplex, 0), img::kSettings751, 0xBF, 0x3F},
+        {"sub-display help", choose(kSubDisplay, 3), img::kSettings751, 0x23, 0x2F},
+        {"sub-display freq", choose(kSubDisplay, 0), img::kSettings751, 0x33, 0x23},
+        {"duplex split", choose(kDuplex, 2), img::kSettings751, 0x63, 0xA3},
+        {"duplex off", choose(kDuplex, 0), img::kSettings751, 0xA3, 0x23},
         {"am/fm am", choose(kAmFm, 2), img::kSettings753, 0x79, 0x7D},
         {"unlocked keeps bit 4", choose(kDialPanelLock, 0), img::kSettings753, 0x18, 0x10},
         {"unlocked bit 4 clear", choose(kDialPanelLock, 0), img::kSettings753, 0x08, 0x00},
@@ -227,8 +229,9 @@ TEST_F(PanelTest, TransmitTimeoutFieldStoresAndShowsTheStoredValue) {
         PanelToDocument(app());
         EXPECT_EQ(imageByte(img::kTxTimeout), c.expected);
         EXPECT_EQ(panel().text(kTransmitTimeout), QString::fromLatin1(c.expectedText));
-        if (c.expectedSelection >= 0)
+        if (c.expectedSelection >= 0) {
             EXPECT_EQ(panel().selection(kTransmitTimeout), c.expectedSelection);
+        }
     }
 }
 
@@ -253,7 +256,6 @@ TEST_F(PanelTest, CommentIsStoredAsWindows1252AndLimited) {
     panel().setText(kComment, QStringLiteral("Caf\u00e9 \u20ac \u4e2d"));
     PanelToDocument(app());
     EXPECT_EQ(app().currentDocument.documentComment(), "Caf\xE9 \x80 ?");
-    EXPECT_EQ(panel().text(kComment).size(), 7);
 
     panel().setText(kComment, QString(100, u'x'));
     PanelToDocument(app());

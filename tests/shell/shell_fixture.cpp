@@ -21,6 +21,8 @@ void ShellTest::SetUp() {
     qputenv("ZELMORA_PROFILE", QFile::encodeName(profilePath()));
     platform::testing::scriptMessages(true);
     platform::testing::clearShownMessages();
+    // From here on file dialogs take queued choices (none queued: Cancel).
+    platform::testing::queueFileChoice(std::nullopt);
     platform::testing::clearShownFileDialogs();
     platform::testing::setDialogShownHook({});
 }

@@ -228,6 +228,7 @@ TEST_F(StartupTest, HelpCommandsOpenTheHelpWindow) {
 TEST_F(StartupTest, GetDataCancelledInThePromptLeavesTheDocument) {
     App& a = start();
     changeSomething();
+    PanelToDocument(a);
     const RadioDocument before = a.currentDocument;
     seam::queueMessageAnswer(MessageAnswer::Cancel);
     DispatchCommand(a, command::kGetData);
