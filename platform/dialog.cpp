@@ -103,14 +103,16 @@ int Dialog::exec(QWidget* owner) {
             window->focusFirstControl();
         }
         window->show();
-        window->raise();
         window->activateWindow();
         QTimer::singleShot(0, window, [this, window] {
             if (window && !window->isEnded()) {
                 callShownHook(*this);
             }
         });
-        window->runModalLoop();
+        // Showing sends focus notifications, whose handlers may already end the dialog.
+        if (window && !window->isEnded()) {
+            window->runModalLoop();
+        }
     }
 
     auto& stack = modalStack();

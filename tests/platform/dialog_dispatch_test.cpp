@@ -133,6 +133,18 @@ TEST_F(DialogDispatch, EndingInInitReturnsAtOnceWithoutShowing) {
     EXPECT_EQ(shown, 0);
 }
 
+TEST_F(DialogDispatch, EndingWhileTheWindowIsShownReturnsToo) {
+    // Showing the window gives the first control the focus; a handler may end the dialog then.
+    RecordingDialog d;
+    d.command = [](RecordingDialog& self, int id, Notification n) {
+        if (id == 101 && n == Notification::FocusGained) {
+            self.endDialog(3);
+        }
+        return false;
+    };
+    EXPECT_EQ(d.exec(nullptr), 3);
+}
+
 TEST_F(DialogDispatch, NestedModalDialogsAreDrivenFromTheShownHook) {
     RecordingDialog outer;
     RecordingDialog inner;
