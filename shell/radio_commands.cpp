@@ -6,18 +6,13 @@
 #include "shell/main_panel.h"
 
 namespace zelmora::shell {
-namespace {
 
-// The radio keeps the channel names only as alpha tags: decode all 70 into the name entries,
-// five characters each with their blanks.
 void TakeChannelNamesFromAlphaTags(RadioDocument& document) {
     for (int channel = kFirstMemory; channel <= kLastMemory; ++channel) {
         if (const std::optional<int> slot = ChannelSlot(channel))
             document.setChannelName(*slot, GetAlphaTag(document, channel));
     }
 }
-
-} // namespace
 
 void GetDataFromRadio(App& app) {
     if (!ConfirmSaveChanges(app, app.ownerWindow()))

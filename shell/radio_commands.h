@@ -18,6 +18,10 @@ void GetDataFromRadio(App& app);
 // document goes to the work buffer and is written to the radio; the document is not changed.
 void SendDataToRadio(App& app);
 
+// After a read: the channel names are the 70 decoded alpha tags, five characters each with their
+// blanks (a code the program cannot show reads as "?").
+void TakeChannelNamesFromAlphaTags(RadioDocument& document);
+
 // --- The serial link (radio_link_stubs.cpp) -----------------------------------------------
 // Opens the port named in the profile, after the main window is shown; reports its own errors.
 bool OpenSerialPortAtStart(App& app);

@@ -15,6 +15,7 @@
 #include "tests/shell/shell_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
@@ -248,6 +249,23 @@ TEST_F(StartupTest, GetDataWithoutAPortLeavesTheNewDocument) {
     EXPECT_FALSE(a.document.Modified);
     EXPECT_EQ(a.currentDocument, NewDocumentBytes());
     EXPECT_EQ(a.mainWindow()->windowTitle(), "Zelmora - NONAME.RDF");
+}
+
+TEST_F(StartupTest, ActivationRestoresAMinimizedWindowAndRaisesTheOpenDialog) {
+    App& a = start();
+    a.mainWindow()->showMinimized();
+    bool dialogActive = false;
+    seam::setDialogShownHook([&](platform::Dialog& d) {
+        a.mainWindow()->activateWindow(); // the user went to the main window
+        ProcessEvents();
+        ActivateRunningWindow();
+        ProcessEvents();
+        dialogActive = QApplication::activeWindow() == d.widget();
+        d.endDialog(0);
+    });
+    ShowAboutBox(a);
+    EXPECT_FALSE(a.mainWindow()->isMinimized());
+    EXPECT_TRUE(dialogActive);
 }
 
 TEST(SingleInstanceTest, SecondClaimWithTheSameKeyActivatesTheFirst) {
