@@ -140,7 +140,7 @@ TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
         DocumentToPanel(app());
         app().document.Modified = false;
         changeSomething();
-        seam::setDialogShownHook([](platform::Dialog& d) { d.endDialog(0); });
+        seam::setDialogShownHook([](platform::Dialog& d) { d.endDialog(-1); });
         DispatchCommand(app(), id);
         seam::setDialogShownHook({});
         EXPECT_EQ(app().document.Modified, copies);
@@ -148,15 +148,13 @@ TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
 }
 
 TEST_F(StartupTest, FeaturesNotBuiltYetSayWhatTheyAre) {
-    const int commands[] = {command::kBankAllocation,  command::kHome,
-                            command::kPrint,           command::kVfoVhf,
-                            command::kMenuEnables,     command::kVfoUhf,
-                            command::kVfo800,          command::kMemoryView,
-                            command::kMerge,           command::kPageCodes,
-                            command::kVfoSub,          command::kPagingOptions,
-                            command::kAutodial,        command::kComPortSetup,
-                            command::kListDocument,    command::kReferenceCopy,
-                            command::kReferenceCompare};
+    const int commands[] = {
+        command::kBankAllocation,  command::kHome,         command::kPrint,
+        command::kVfoVhf,          command::kMenuEnables,  command::kVfoUhf,
+        command::kVfo800,          command::kMemoryView,   command::kMerge,
+        command::kPageCodes,       command::kVfoSub,       command::kPagingOptions,
+        command::kAutodial,        command::kListDocument, command::kReferenceCopy,
+        command::kReferenceCompare};
     start();
     for (int id : commands) {
         SCOPED_TRACE(id);
@@ -243,6 +241,7 @@ TEST_F(StartupTest, GetDataWithoutAPortLeavesTheNewDocument) {
     App& a = start({file});
     changeSomething();
     seam::queueMessageAnswer(MessageAnswer::No);
+    seam::setDialogShownHook([](platform::Dialog& d) { d.endDialog(-1); }); // the port dialog
     DispatchCommand(a, command::kGetData);
     EXPECT_EQ(a.document.CurrentFileName, "NONAME.RDF");
     EXPECT_TRUE(a.document.Untitled);
