@@ -23,6 +23,10 @@ private:
 // A command-line argument as a path (UTF-8 on every platform).
 std::filesystem::path PathFromArgument(const std::string& argument);
 
+// True (after saying so on io.err) when `path` exists and may not be replaced.
+bool RefusesToReplace(const std::filesystem::path& path, const std::string& argument, bool force,
+                      std::ostream& err);
+
 // The file name without its directory, as the program shows it in the title.
 std::string FileNameOf(const std::filesystem::path& path);
 

@@ -39,9 +39,7 @@ int RunNew(const std::vector<std::string>& args, CommandIo& io) {
         return UsageError(kNew, io, "no file named");
     }
     const auto path = PathFromArgument(file);
-    std::error_code ec;
-    if (!force && std::filesystem::exists(path, ec)) {
-        io.err << "File already exists:\n" << file << "\n(use --force to replace it)\n";
+    if (RefusesToReplace(path, file, force, io.err)) {
         return kExitFailure;
     }
 
