@@ -2,10 +2,10 @@
 
 #include "model/bit_field.h"
 #include "model/image_map.h"
+#include "model/leading_number.h"
 #include "model/radio_document.h"
 #include "platform/text_codec.h"
 #include "shell/app.h"
-#include "shell/leading_number.h"
 #include "shell/main_window.h"
 
 #include <QMetaObject>
@@ -123,7 +123,7 @@ void MainPanel::storeInto(RadioDocument& d) {
     if (hours >= 0 && hours <= kMaxPowerOffHours)
         image[img::kAutoPowerOff] = static_cast<std::uint8_t>(hours);
 
-    const int minutes = LeadingDecimal(text(kTransmitTimeout).left(49));
+    const int minutes = LeadingDecimal(text(kTransmitTimeout).left(49).toStdString());
     if (minutes >= 0 && minutes <= kMaxTimeoutMinutes)
         image[img::kTxTimeout] = static_cast<std::uint8_t>(minutes);
     showTransmitTimeout(image[img::kTxTimeout]);

@@ -1,14 +1,14 @@
 #include "shell/profile_settings.h"
 
+#include "model/leading_number.h"
 #include "platform/profile.h"
-#include "shell/leading_number.h"
 
 namespace zelmora::shell {
 
 ProfileSettings ReadProfileSettings(platform::Profile& profile) {
     ProfileSettings s;
     s.Com = profile.read(QStringLiteral("Com"), QStringLiteral("0"));
-    s.ComNumber = LeadingDecimal(s.Com);
+    s.ComNumber = LeadingDecimal(s.Com.toStdString());
     if (s.ComNumber < 0)
         s.ComNumber = 0;
     s.DataDir = profile.read(QStringLiteral("DataDir"), QString());

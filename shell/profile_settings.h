@@ -2,7 +2,9 @@
 // The settings read from the profile at start, with their defaults and readings:
 //
 //   key                missing   read as
-//   Com                "0"       the raw text, and its leading decimal number (negative: 0)
+//   Com                "0"       the port number: its leading decimal number (negative: 0);
+//                                the serial link keeps the choice itself, with ComDevice for a
+//                                device that has no number (radio/port_setup.h)
 //   DataDir            ""        the data directory of the file dialogs
 //   TemplateFile       ""        the template file of the clone write
 //   UseTemplate        "X"       on unless the value begins with "0"
@@ -18,7 +20,7 @@ class Profile;
 namespace zelmora::shell {
 
 struct ProfileSettings {
-    QString Com = QStringLiteral("0"); // a port number or, off Windows, a device path
+    QString Com = QStringLiteral("0"); // as stored
     int ComNumber = 0;                 // the leading number of Com; 0 = none
     QString DataDir;
     QString TemplateFile;

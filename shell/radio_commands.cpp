@@ -1,18 +1,11 @@
 #include "shell/radio_commands.h"
 
-#include "model/channel_numbering.h"
+#include "link/received_image.h"
 #include "shell/app.h"
 #include "shell/file_commands.h"
 #include "shell/main_panel.h"
 
 namespace zelmora::shell {
-
-void TakeChannelNamesFromAlphaTags(RadioDocument& document) {
-    for (int channel = kFirstMemory; channel <= kLastMemory; ++channel) {
-        if (const std::optional<int> slot = ChannelSlot(channel))
-            document.setChannelName(*slot, GetAlphaTag(document, channel));
-    }
-}
 
 void GetDataFromRadio(App& app) {
     if (!ConfirmSaveChanges(app, app.ownerWindow()))
@@ -25,7 +18,7 @@ void GetDataFromRadio(App& app) {
         return;
     app.currentDocument = app.workBuffer;
     app.markModified();
-    TakeChannelNamesFromAlphaTags(app.currentDocument);
+    link::TakeChannelNamesFromAlphaTags(app.currentDocument);
     DocumentToPanel(app);
 }
 

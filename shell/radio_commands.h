@@ -1,8 +1,7 @@
 #pragma once
 // The radio commands of the main window (Get data, Send data, Com port setup) and the serial-link
 // operations they and the start-up use. The command sequences live in radio_commands.cpp; the
-// link operations below are implemented in radio_link_stubs.cpp until the serial port and the
-// clone dialogs are wired in, which replaces that one file.
+// link operations below, in radio_link.cpp, reach the serial port and the clone dialogs.
 
 #include "model/radio_document.h"
 
@@ -18,11 +17,7 @@ void GetDataFromRadio(App& app);
 // document goes to the work buffer and is written to the radio; the document is not changed.
 void SendDataToRadio(App& app);
 
-// After a read: the channel names are the 70 decoded alpha tags, five characters each with their
-// blanks (a code the program cannot show reads as "?").
-void TakeChannelNamesFromAlphaTags(RadioDocument& document);
-
-// --- The serial link (radio_link_stubs.cpp) -----------------------------------------------
+// --- The serial link (radio_link.cpp) -----------------------------------------------------
 // Opens the port named in the profile, after the main window is shown; reports its own errors.
 bool OpenSerialPortAtStart(App& app);
 // Closes the port at the end of the program; nothing when none is open.

@@ -1,5 +1,7 @@
 #include "platform/serial/port_selection.h"
 
+#include "model/leading_number.h"
+
 #include <QRegularExpression>
 
 namespace zelmora::platform {
@@ -58,9 +60,9 @@ PortSelection PortSelectionFromProfile(const std::optional<QString>& com,
                                        const std::optional<QString>& comDevice) {
     PortSelection selection;
     if (com) {
-        bool ok = false;
-        const int number = com->trimmed().toInt(&ok);
-        selection.number = ok && number > 0 ? number : 0;
+        // Read as the settings always were: the leading number, so "3 (radio)" is COM3.
+        const int number = LeadingDecimal(com->toStdString());
+        selection.number = number > 0 ? number : 0;
     }
     if (comDevice && !comDevice->trimmed().isEmpty()) {
         selection.device = comDevice->trimmed();

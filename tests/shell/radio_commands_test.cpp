@@ -1,9 +1,9 @@
 // What the radio commands do around the transfer itself.
 
+#include "link/received_image.h"
 #include "model/channel_numbering.h"
 #include "model/memory_channel.h"
 #include "model/new_document.h"
-#include "shell/radio_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(ChannelNamesAfterARead, AllSeventyAlphaTagsWithTheirBlanks) {
     const std::uint8_t codes[] = {10, 85, 36, 200, 36}; // A, two codes it cannot show, blanks
     std::copy(std::begin(codes), std::end(codes), record->begin() + rec::kAlphaTag);
 
-    TakeChannelNamesFromAlphaTags(document);
+    link::TakeChannelNamesFromAlphaTags(document);
     EXPECT_EQ(document.channelName(0), " CH 1");
     EXPECT_EQ(document.channelName(11), "A? ? ");
     EXPECT_EQ(document.channelName(69), " CH70");
