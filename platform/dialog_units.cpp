@@ -29,7 +29,10 @@ DialogUnits::DialogUnits(const QFont& font) {
 }
 
 int DialogUnits::toPixelsX(int units) const {
-    return mulDiv(units, baseX_, 4);
+    // Qt's controls frame their text more generously than the classic controls these templates
+    // were laid out for, and the stand-in fonts run wider: an eighth more room keeps every label
+    // whole while the layout keeps its proportions.
+    return mulDiv(units, baseX_ * kHorizontalRoomNumerator, 4 * kHorizontalRoomDenominator);
 }
 
 int DialogUnits::toPixelsY(int units) const {

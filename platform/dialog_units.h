@@ -1,6 +1,7 @@
 #pragma once
 // Dialog units: the template's coordinates, scaled by the dialog font. One horizontal unit is a
-// quarter of the font's average character width, one vertical unit an eighth of its height.
+// quarter of the font's average character width (widened by kHorizontalRoom), one vertical unit
+// an eighth of its height.
 
 #include <QFont>
 #include <QRect>
@@ -8,6 +9,10 @@
 namespace zelmora::platform {
 
 struct DialogTemplate;
+
+// Extra horizontal room, as a fraction: 9/8.
+inline constexpr int kHorizontalRoomNumerator = 9;
+inline constexpr int kHorizontalRoomDenominator = 8;
 
 class DialogUnits {
 public:

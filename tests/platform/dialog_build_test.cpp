@@ -1,5 +1,6 @@
 // Templates become widgets: where they stand, what kind they are, what their styles do.
 #include "dialog_fixture.h"
+#include "platform/dialog_units.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +28,8 @@ QSize baseUnits(const QFont& font) {
 }
 
 int round4(int v, int base) {
-    return (v * base + 2) / 4;
+    return (v * base * kHorizontalRoomNumerator + 2 * kHorizontalRoomDenominator) /
+           (4 * kHorizontalRoomDenominator);
 }
 int round8(int v, int base) {
     return (v * base + 4) / 8;
