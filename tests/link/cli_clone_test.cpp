@@ -69,6 +69,11 @@ struct FailedRead {
     const char* message;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FailedRead& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CliFailedReadTest : public CliCloneTest, public ::testing::WithParamInterface<FailedRead> {};
 
 TEST_P(CliFailedReadTest, ExitsWithTheMessageAndWritesNoFile) {

@@ -161,6 +161,11 @@ TEST_P(CloneReaderFailureTest, CancelEndsTheRead) {
     EXPECT_FALSE(host.ticking());
 }
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const FailureCase kFailures[] = {
     {"Stall", kReceiveTimeout,
      [](CloneReaderTest& t) {
