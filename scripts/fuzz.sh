@@ -68,6 +68,12 @@ SEED
 clang++ -std=c++20 -O1 -I"$root" "$root"/model/*.cpp "$out/make_seeds.cpp" -o "$out/make_seeds"
 "$out/make_seeds" "$out/corpus"
 
-echo "fuzzing for $seconds seconds..."
-"$out/load_radio_data_file_fuzzer" "$out/corpus" -max_total_time="$seconds" -max_len=9000 \
-    -artifact_prefix="$out/artifacts/" -print_final_stats=1
+echo "fuzzing for $seconds seconds (progress in $out/fuzz.log)..."
+if ! "$out/load_radio_data_file_fuzzer" "$out/corpus" -max_total_time="$seconds" -max_len=9000 \
+    -artifact_prefix="$out/artifacts/" -print_final_stats=1 >"$out/fuzz.log" 2>&1; then
+    tail -n 60 "$out/fuzz.log" >&2
+    echo "the fuzzer found a failure; the input is in $out/artifacts/" >&2
+    exit 1
+fi
+grep -E '^(stat::number_of_executed_units|Done )' "$out/fuzz.log" || true
+echo "fuzzing found no failure"
