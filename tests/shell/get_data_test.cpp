@@ -1,0 +1,202 @@
+// "Get data from..." from the main window: the save-changes prompt, the new document, the port
+// dialog when no port is open, the read from the radio stand-in, and what the document and the
+// panel hold afterwards.
+
+#include "model/channel_numbering.h"
+#include "model/image_map.h"
+#include "model/message_sink.h"
+#include "model/rdf_file.h"
+#include "platform/message_box.h"
+#include "shell/commands.h"
+#include "shell/file_commands.h"
+#include "shell/fs_path.h"
+#include "shell/main_panel.h"
+#include "shell/main_window.h"
+#include "shell/radio_commands.h"
+#include "tests/shell/radio_command_fixture.h"
+
+namespace zelmora::shell::test {
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using radio::test::DialogScript;
+
+const QString kReadDialog = QStringLiteral("DlgReadFT3000");
+const QString kPortDialog = QStringLiteral("DlgProcSetupPort");
+const QString kNewTitle = QStringLiteral("Zelmora - NONAME.RDF");
+constexpr int kOpenedSeed = 3;
+constexpr int kChangedPowerOff = 7;
+
+class GetDataTest : public RadioCommandTest {
+protected:
+    // The radio's contents in a file, and the stand-in sending them once Enter is pressed (the
+    // user starts the radio's sending mode when the read dialog says so), on the profile's port.
+    void startRadio(const RadioDocument& radio, std::vector<std::string> options = {}) {
+        const QString radioFile = writeRadioFile(QStringLiteral("radio/radio.rdf"), &radio);
+        std::vector<std::string> arguments{"send", radioFile.toStdString(), "--fast",
+                                           "--wait-enter"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const QString device = startStandIn(arguments);
+        ASSERT_FALSE(device.isEmpty()) << standIn().standardError();
+        writeProfileText("[Zelmora]\nUseTemplate=0\nComDevice=" + device.toUtf8() + "\n");
+    }
+
+    // A document other than a new one, opened from the command line and then changed in the
+    // panel, so that the save-changes prompt comes.
+    void startWithChangedDocument() {
+        const RadioDocument opened = RadioContents(kOpenedSeed);
+        start({writeRadioFile(QStringLiteral("mine.rdf"), &opened)});
+        app().panel()->select(panel_id::kAutoPowerOff, kChangedPowerOff);
+    }
+};
+
+TEST_F(GetDataTest, TheRadiosImageBecomesTheUntitledModifiedDocument) {
+    const RadioDocument radio = RadioContents(41);
+    ASSERT_NO_FATAL_FAILURE(startRadio(radio));
+    start();
+    ASSERT_TRUE(IsSerialPortOpen(app()));
+
+    DialogScript script;
+    script.then(kReadDialog, [&](platform::Dialog&) { standIn().type("\n"); });
+    trigger(command::kGetData);
+
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(script.shown(), std::vector<QString>{kReadDialog});
+    const RadioDocument& document = app().currentDocument;
+    EXPECT_EQ(ImageBytes(document), ImageBytes(radio));
+    EXPECT_EQ(windowTitle(), kNewTitle);
+    EXPECT_TRUE(app().document.Modified);
+    EXPECT_TRUE(app().document.Untitled);
+    EXPECT_EQ(document.channelName(0), "HOME ");
+    EXPECT_EQ(document.channelName(34), "RPT 2");
+    for (int channel = kFirstMemory; channel <= kLastMemory; ++channel)
+        EXPECT_EQ(document.channelName(channel - 1), GetAlphaTag(radio, channel)) << channel;
+
+    // The panel shows the radio's settings.
+    MainPanel& panel = *app().panel();
+    using namespace panel_id;
+    const struct {
+        int id;
+        const char* text;
+    } lists[] = {
+        {kAutoPowerOff, "5 hours"},
+        {kTransmitTimeout, "10 minutes"},
+        {kScanMode, "Carrier drop"},
+        {kSubDisplay, "Alpha"},
+        {kDialPanelLock, "Lock all"},
+        {kDuplex, "Full duplex"},
+        {kAmFm, "AM"},
+    };
+    for (const auto& list : lists)
+        EXPECT_EQ(panel.text(list.id), QString::fromLatin1(list.text)) << list.id;
+    const struct {
+        int id;
+        bool checked;
+    } boxes[] = {
+        {kKeypadBeep, false},  {kAutoRepeaterShift, false}, {kDualWatch, true},
+        {kPriorityScan, true}, {kSpectrumScope, true},      {kCrossBand, true},
+        {kPttLock, false},
+    };
+    for (const auto& box : boxes)
+        EXPECT_EQ(panel.isChecked(box.id), box.checked) << box.id;
+
+    // Closing asks to save the read image (answered Cancel: the program stays).
+    app().mainWindow()->close();
+    ProcessEvents();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text,
+              QStringLiteral("NONAME.RDF has been changed.\nSave file before closing?"));
+    EXPECT_EQ(Messages()[0].caption, QStringLiteral("Zelmora"));
+    EXPECT_EQ(Messages()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_TRUE(app().mainWindow()->isVisible());
+    EXPECT_EQ(ImageBytes(app().currentDocument), ImageBytes(radio));
+    EXPECT_EQ(standInExitCode(), 0) << standIn().standardError();
+}
+
+TEST_F(GetDataTest, CancelAtTheSavePromptKeepsTheDocument) {
+    startWithChangedDocument();
+    RadioDocument expected = RadioContents(kOpenedSeed);
+    expected.image()[img::kAutoPowerOff] = kChangedPowerOff; // taken from the panel by the prompt
+    const QString title = windowTitle();
+
+    DialogScript script; // no dialog may come
+    platform::testing::queueMessageAnswer(MessageAnswer::Cancel);
+    trigger(command::kGetData);
+
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text,
+              QStringLiteral("mine.rdf has been changed.\nSave file before closing?"));
+    EXPECT_TRUE(script.shown().empty());
+    EXPECT_EQ(ImageBytes(app().currentDocument), ImageBytes(expected));
+    EXPECT_EQ(windowTitle(), title);
+    EXPECT_TRUE(app().document.Modified);
+    EXPECT_FALSE(app().document.Untitled);
+}
+
+// The prompt let the command go on (Yes saved the change first, No dropped it); then no port
+// is open and the port dialog is cancelled.
+struct PromptCase {
+    const char* name;
+    MessageAnswer answer;
+    bool saved;
+    friend void PrintTo(const PromptCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class GetDataAfterPromptTest : public GetDataTest,
+                               public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(GetDataAfterPromptTest, CancelledPortDialogLeavesTheNewDocument) {
+    writeProfileText("[Zelmora]\nUseTemplate=0\n");
+    startWithChangedDocument();
+    ASSERT_FALSE(IsSerialPortOpen(app()));
+    const QString file = app().document.CurrentPath;
+
+    DialogScript script;
+    script.then(kPortDialog,
+                [](platform::Dialog& d) { radio::test::Click(d, platform::kIdCancel); });
+    platform::testing::queueMessageAnswer(GetParam().answer);
+    trigger(command::kGetData);
+
+    EXPECT_EQ(script.shown(), std::vector<QString>{kPortDialog});
+    EXPECT_TRUE(app().currentDocument == NewDocumentBytes());
+    EXPECT_EQ(windowTitle(), kNewTitle);
+    EXPECT_FALSE(app().document.Modified);
+    EXPECT_TRUE(app().document.Untitled);
+    RadioDocument onDisk;
+    CollectingMessageSink sink;
+    ASSERT_TRUE(LoadRadioDataFile(sink, onDisk, ToFsPath(file)));
+    EXPECT_EQ(onDisk.image()[img::kAutoPowerOff],
+              GetParam().saved ? kChangedPowerOff
+                               : RadioContents(kOpenedSeed).image()[img::kAutoPowerOff]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GetDataAfterPromptTest,
+                         ::testing::Values(PromptCase{"Yes", MessageAnswer::Yes, true},
+                                           PromptCase{"No", MessageAnswer::No, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GetDataTest, AFailedReadLeavesTheNewDocument) {
+    const RadioDocument radio = RadioContents(42);
+    ASSERT_NO_FATAL_FAILURE(startRadio(radio, {"--bad-checksum"}));
+    const RadioDocument opened = RadioContents(4);
+    start({writeRadioFile(QStringLiteral("mine.rdf"), &opened)});
+    ASSERT_TRUE(IsSerialPortOpen(app()));
+
+    DialogScript script;
+    script.then(kReadDialog, [&](platform::Dialog&) { standIn().type("\n"); });
+    platform::testing::queueMessageAnswer(MessageAnswer::Cancel);
+    trigger(command::kGetData);
+
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, QStringLiteral("Checksum Error"));
+    EXPECT_EQ(Messages()[0].caption, QStringLiteral("Communications Error"));
+    EXPECT_EQ(Messages()[0].buttons, MessageButtons::RetryCancel);
+    EXPECT_TRUE(app().currentDocument == NewDocumentBytes());
+    EXPECT_EQ(windowTitle(), kNewTitle);
+    EXPECT_FALSE(app().document.Modified);
+    EXPECT_TRUE(app().document.Untitled);
+}
+
+} // namespace
+} // namespace zelmora::shell::test

@@ -1,0 +1,66 @@
+#include "tests/shell/radio_command_fixture.h"
+
+#include "model/channel_numbering.h"
+#include "model/image_map.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "shell/radio_commands.h"
+
+#include <QAction>
+#include <chrono>
+
+namespace zelmora::shell::test {
+
+void RadioCommandTest::TearDown() {
+    EXPECT_FALSE(watchdog.fired()) << "a dialog was still open after the bound";
+    ShellTest::TearDown();
+    standIn_.reset();
+}
+
+QString RadioCommandTest::startStandIn(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = arguments;
+    words.insert(words.end(), {"--timeout", "30"});
+    standIn_ = std::make_unique<radio::test::RadioProcess>(words);
+    return QString::fromStdString(standIn_->devicePath());
+}
+
+int RadioCommandTest::standInExitCode() {
+    CloseSerialPortAtEnd(app());
+    return standIn_->waitForExit(std::chrono::seconds(20)).value_or(-1);
+}
+
+void RadioCommandTest::trigger(int command) {
+    QAction* action = app().mainWindow()->commandAction(command);
+    ASSERT_NE(action, nullptr) << "no menu item for command " << command;
+    action->trigger();
+}
+
+QString RadioCommandTest::windowTitle() {
+    return app().mainWindow()->windowTitle();
+}
+
+RadioDocument RadioCommandTest::RadioContents(int seed) {
+    RadioDocument document = radio::test::SampleDocument(seed);
+    CloneImage image = document.image();
+    image[img::kAutoPowerOff] = 5;
+    image[img::kTxTimeout] = 10;
+    // Keypad beep and repeater shift off, dual watch, priority scan and spectrum scope on; the
+    // bits of other dialogs keep the pattern.
+    image[img::kSettings750] = static_cast<std::uint8_t>((image[img::kSettings750] & 0xE0) | 0x1C);
+    // Full duplex, sub-display "Alpha".
+    image[img::kSettings751] =
+        static_cast<std::uint8_t>((image[img::kSettings751] & 0x23) | (1 << 6) | (4 << 2));
+    // Carrier drop, lock all, AM, cross band; PTT lock off.
+    image[img::kSettings753] =
+        static_cast<std::uint8_t>((image[img::kSettings753] & 0x80) | 0x40 | 0x18 | (2 << 1) | 1);
+    SetAlphaTag(document, 1, "HOME ");
+    SetAlphaTag(document, 35, "RPT 2");
+    SetAlphaTag(document, 70, "LAST");
+    return document;
+}
+
+QByteArray ImageBytes(const RadioDocument& document) {
+    return radio::test::Bytes(document.image());
+}
+
+} // namespace zelmora::shell::test

@@ -1,0 +1,55 @@
+#pragma once
+// The main window's radio commands end to end: the program started on a profile of its own, its
+// serial port on the pseudo-terminal of the radio stand-in (zelmora-radio), the clone and port
+// dialogs driven as they are shown, message boxes answered through the platform's seam, and every
+// modal dialog ended after a bound that no passing test comes near.
+
+#include "model/radio_document.h"
+#include "tests/radio/radio_test_support.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/tools/radio_process.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable failure messages for the texts and dialog names the tests compare.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace zelmora::shell::test {
+
+class RadioCommandTest : public ShellTest {
+protected:
+    void TearDown() override;
+
+    // Starts the stand-in with `arguments` (a bound on its run is added); returns the device it
+    // plays the radio on, empty when it named none.
+    QString startStandIn(const std::vector<std::string>& arguments);
+    radio::test::RadioProcess& standIn() { return *standIn_; }
+    // Closes the program's port, so that the stand-in sees the end, and returns its exit code
+    // (-1 when it did not end in time).
+    int standInExitCode();
+
+    // Runs a command from the main window's menu, as the user picks it.
+    void trigger(int command);
+    QString windowTitle();
+
+    // What the radio holds: an image patterned so that a misplaced byte shows, with settings the
+    // panel can show as they are (so copying the panel back changes nothing) and a few alpha tags.
+    static RadioDocument RadioContents(int seed);
+
+    radio::test::Watchdog watchdog;
+
+private:
+    std::unique_ptr<radio::test::RadioProcess> standIn_;
+};
+
+// The image as bytes, for readable comparisons.
+QByteArray ImageBytes(const RadioDocument& document);
+
+} // namespace zelmora::shell::test
