@@ -287,7 +287,9 @@ void SerialPort::onError(int error) {
         return; // on a pseudo-terminal the error repeats until the port is closed
     }
     failing_ = true;
-    failureDetail_ = device_ + QStringLiteral(": ") + port_->errorString();
+    // Not the system's words: when the line closes they are whatever errno last held
+    // ("Inappropriate ioctl for device" from a pseudo-terminal's modem-line call).
+    failureDetail_ = LineClosedDetail(device_);
     // Closed from the event loop, not from inside the port's own signal.
     QMetaObject::invokeMethod(
         context_.get(), [this] { closeAfterFailure(); }, Qt::QueuedConnection);
@@ -307,6 +309,12 @@ void SerialPort::closeAfterFailure() {
     if (failureHandler_) {
         failureHandler_(detail);
     }
+}
+
+QString LineClosedDetail(const QString& device) {
+    return device +
+           QStringLiteral(
+               ": The line was closed: the device was unplugged or the other end hung up.");
 }
 
 QString PortOpenMessage(const QString& displayName, const QString& device,

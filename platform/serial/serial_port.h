@@ -91,6 +91,9 @@ private:
     unsigned long lineErrorCount_ = 0;
 };
 
+// The second line of "Cannot access communications port" when the device has gone.
+QString LineClosedDetail(const QString& device);
+
 // The message for a failed open: "COM2: Device in use." for a numbered port, the device's
 // name otherwise; a permission failure adds how to get access.
 QString PortOpenMessage(const QString& displayName, const QString& device,

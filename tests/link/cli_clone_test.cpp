@@ -93,7 +93,7 @@ const FailedRead kFailedReads[] = {
     {"Hangup",
      {"--hangup-after", "1000", "--delay", "500"},
      {},
-     "Cannot access communications port"},
+     ": The line was closed: the device was unplugged or the other end hung up."},
     {"RadioNeverStarts",
      {"--delay", "5000"},
      {"--wait", "1"},

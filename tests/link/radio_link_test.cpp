@@ -167,6 +167,10 @@ TEST_F(RadioLinkTest, DeviceVanishingMidWriteEndsItOnce) {
     PumpFor(200ms);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].kind, CloneMessageKind::Port);
+    EXPECT_EQ(host.shown[0].text, std::string(kCannotAccessPort) + "\n" +
+                                      radio.device().toStdString() +
+                                      ": The line was closed: the device was unplugged or the "
+                                      "other end hung up.");
     EXPECT_EQ(writer.outcome(), CloneOutcome::Failure);
 }
 

@@ -108,11 +108,10 @@ TEST_F(SerialPortTest, VanishingDeviceEndsTheTransferOnceAndClosesThePort) {
     EXPECT_EQ(reader.outcome(), link::CloneOutcome::Failure);
     ASSERT_EQ(host.shown().size(), 1u);
     EXPECT_EQ(host.shown()[0].kind, link::CloneMessageKind::Port);
-    EXPECT_TRUE(QString::fromStdString(host.shown()[0].text)
-                    .startsWith(QString::fromUtf8(link::kCannotAccessPort.data(),
-                                                  link::kCannotAccessPort.size()) +
-                                "\n" + pty.slavePath()))
-        << host.shown()[0].text;
+    // Says the line closed, not what errno last held.
+    EXPECT_EQ(host.shown()[0].text,
+              std::string(link::kCannotAccessPort) + "\n" + pty.slavePath().toStdString() +
+                  ": The line was closed: the device was unplugged or the other end hung up.");
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(port.isOpen());
     EXPECT_FALSE(port.enableNotifications());
