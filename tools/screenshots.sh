@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Saves PNGs of the main window, its menus, the About box and the help window into screenshots/,
-# taken by the program itself (ZELMORA_SCREENSHOT) under a virtual X display.
+# Saves PNGs of the main window, its menus, the About box, the port dialog, the read, write and
+# write-completed dialogs and the help window into screenshots/, taken by the program itself
+# (ZELMORA_SCREENSHOT) under a virtual X display. The clone dialogs run on a pseudo-terminal that
+# nobody answers: no serial device is opened. Texts that do not fit their controls are listed.
 #
 #   tools/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
 set -euo pipefail
@@ -18,10 +20,12 @@ fi
 mkdir -p "$out_dir"
 out_dir=$(cd "$out_dir" && pwd)
 
-# A profile of its own: no template warning in the way, and the user's settings untouched.
+# A profile of its own: no serial port, a template file named (so no template warning comes and
+# the write dialog shows a name; the file need not exist), and the user's settings untouched.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-printf '[Zelmora]\nUseTemplate=0\nAllowAnyFrequency=0\n' >"$work/zelmora.ini"
+printf '[Zelmora]\nCom=0\nUseTemplate=1\nTemplateFile=%s\nAllowAnyFrequency=0\n' \
+    "$work/MYRADIO.RDF" >"$work/zelmora.ini"
 
 ZELMORA_PROFILE="$work/zelmora.ini" ZELMORA_SCREENSHOT="$out_dir" QT_QPA_PLATFORM=xcb \
     timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$gui"
