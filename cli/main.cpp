@@ -3,6 +3,8 @@
 #include "cli/command.h"
 
 #include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -24,9 +26,35 @@ void PrintToolHelp(std::ostream& out) {
     }
 }
 
+// A listing cut short by a full disk or a closed pipe must not look like a success.
+int CheckedOutput(int exitCode) {
+    const bool goodSoFar = static_cast<bool>(std::cout);
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) {
+        return exitCode;
+    }
+    // The reason is known only when this flush was the write that failed.
+    const int error = goodSoFar ? errno : 0;
+    std::cerr << "zelmora-cli: cannot write to standard output";
+    if (error != 0) {
+        std::cerr << ": " << std::strerror(error);
+    }
+    std::cerr << "\n";
+    return exitCode == zelmora::cli::kExitSuccess ? zelmora::cli::kExitFailure : exitCode;
+}
+
+int Run(int argc, char** argv);
+
 } // namespace
 
 int main(int argc, char** argv) {
+    return CheckedOutput(Run(argc, argv));
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
     using namespace zelmora::cli;
     // The clone commands need Qt's event loop for the serial port; the others ignore it.
     QCoreApplication app(argc, argv);
@@ -63,3 +91,5 @@ int main(int argc, char** argv) {
     PrintToolHelp(std::cerr);
     return kExitUsage;
 }
+
+} // namespace

@@ -21,8 +21,11 @@ struct CliRun {
     std::string err;
 };
 
-CliRun RunCli(const QStringList& args) {
+CliRun RunCli(const QStringList& args, const QString& standardOutputFile = {}) {
     QProcess process;
+    if (!standardOutputFile.isEmpty()) {
+        process.setStandardOutputFile(standardOutputFile);
+    }
     process.start(QStringLiteral(ZELMORA_CLI_PATH), args);
     CliRun run;
     if (!process.waitForFinished(30000)) {
@@ -206,6 +209,19 @@ TEST_F(CliFileCommands, ListPrintsTheListingWithTheFileName) {
     // The factory image programs memory 1 and the six scan limits PS-1L to PS-3H.
     EXPECT_EQ(lines.size(), 5u + 1u + 6u);
     EXPECT_EQ(lines[5].substr(0, 5), " 1-01");
+}
+
+TEST_F(CliFileCommands, OutputThatCannotBeWrittenIsAFailure) {
+    const QString file = newFile("full-disk.rdf");
+    for (const QStringList& args :
+         {QStringList{"dump", file}, QStringList{"list", file}, QStringList{"check", file},
+          QStringList{"compare", file, file}, QStringList{"--help"}}) {
+        const CliRun run = RunCli(args, QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_NE(run.err.find("cannot write to standard output"), std::string::npos)
+            << args.join(' ').toStdString() << "\n"
+            << run.err;
+    }
 }
 
 } // namespace
