@@ -2,11 +2,13 @@
 // receiving mode, with or without the template's radio-specific bytes, the write-completed
 // dialog follows, and the document itself stays as it was.
 
+#include "model/image_map.h"
 #include "model/message_sink.h"
 #include "model/rdf_file.h"
 #include "radio/port_dialog.h"
 #include "shell/commands.h"
 #include "shell/fs_path.h"
+#include "shell/main_panel.h"
 #include "shell/radio_commands.h"
 #include "tests/shell/radio_command_fixture.h"
 
@@ -127,6 +129,25 @@ TEST_F(SendDataTest, WithoutAnOpenPortThePortChosenInTheDialogIsUsedAndKept) {
         << profileText().toStdString();
     expectDocumentUnchanged(document);
     expectRadioReceived(ImageBytes(document));
+}
+
+// A setting changed in the panel and not yet taken into the document is what the radio gets.
+TEST_F(SendDataTest, ThePanelsSettingsGoToTheRadio) {
+    const QString device = startReceivingRadio();
+    ASSERT_FALSE(device.isEmpty());
+    const RadioDocument document = RadioContents(55);
+    RadioDocument changed = document;
+    changed.image()[img::kAutoPowerOff] = 2;
+
+    openDocument(document, "[Zelmora]\nUseTemplate=0\nComDevice=" + device.toUtf8() + "\n");
+    app().panel()->select(panel_id::kAutoPowerOff, 2);
+    DialogScript script;
+    send(script);
+
+    EXPECT_EQ(script.shown(), (std::vector<QString>{kWriteDialog, kWriteDone}));
+    EXPECT_EQ(ImageBytes(app().currentDocument), ImageBytes(changed));
+    EXPECT_TRUE(app().document.Modified);
+    expectRadioReceived(ImageBytes(changed));
 }
 
 } // namespace
