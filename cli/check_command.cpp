@@ -34,13 +34,13 @@ int RunCheck(const std::vector<std::string>& args, CommandIo& io) {
     for (int channel = 1; channel <= static_cast<int>(kChannelSlots); ++channel) {
         inUse += IsChannelInUse(document, channel) ? 1 : 0;
     }
-    io.out << Cp1252ToUtf8(RadioTypeName(document)) << ": " << inUse
+    io.out << PrintableText(Cp1252ToUtf8(RadioTypeName(document))) << ": " << inUse
            << (inUse == 1 ? " memory channel" : " memory channels") << " in use";
     const std::string comment = document.documentComment();
     if (comment.empty()) {
         io.out << ", no comment\n";
     } else {
-        io.out << ", comment \"" << Cp1252ToUtf8(comment) << "\"\n";
+        io.out << ", comment \"" << PrintableText(Cp1252ToUtf8(comment)) << "\"\n";
     }
     return kExitSuccess;
 }

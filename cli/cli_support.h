@@ -30,4 +30,9 @@ bool RefusesToReplace(const std::filesystem::path& path, const std::string& argu
 // The file name without its directory, as the program shows it in the title.
 std::string FileNameOf(const std::filesystem::path& path);
 
+// UTF-8 text from a file made safe for a terminal: every control character (C0, DEL, C1) becomes
+// "?", so a comment or a radio name cannot move the cursor, retitle the window or break a line.
+// With `keepLineBreaks`, "\n" stays (for the program's own multi-line messages).
+std::string PrintableText(std::string_view utf8, bool keepLineBreaks = false);
+
 } // namespace zelmora::cli

@@ -33,7 +33,7 @@ int RunList(const std::vector<std::string>& args, CommandIo& io) {
         return kExitFailure;
     }
     for (const auto& line : *listing) {
-        io.out << line << '\n';
+        io.out << PrintableText(line) << '\n';
     }
     return kExitSuccess;
 }

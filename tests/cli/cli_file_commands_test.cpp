@@ -211,6 +211,36 @@ TEST_F(CliFileCommands, ListPrintsTheListingWithTheFileName) {
     EXPECT_EQ(lines[5].substr(0, 5), " 1-01");
 }
 
+// Texts in a file are shown, never obeyed: no escape sequence or line break reaches the terminal.
+TEST_F(CliFileCommands, ControlCharactersFromAFileArePrintedAsQuestionMarks) {
+    const auto patched = [](std::string bytes, std::size_t offset, const std::string& text) {
+        bytes.replace(offset, text.size(), text);
+        return bytes;
+    };
+    const std::string good = ReadAll(newFile("plain.rdf"));
+    const QString comments = path("comments.rdf");
+    WriteAll(comments, patched(patched(good, 100, std::string("\x1b[2JA\nB\x07\x7f\x81", 10)),
+                               zelmora::doc::kComments, std::string("c\x1b]0;t\x07\tZ\0", 9)));
+    std::string otherRadio = patched(good, 4, "7800");
+    otherRadio = patched(otherRadio, 16, std::string("\x1b[31mEvil\nRig\0", 14));
+    const QString other = path("other.rdf");
+    WriteAll(other, otherRadio);
+
+    const CliRun check = RunCli({"check", comments});
+    EXPECT_EQ(check.exitCode, 0);
+    EXPECT_EQ(check.out, "Yaesu FT-3000: 1 memory channel in use, comment \"?[2JA?B???\"\n");
+
+    const CliRun list = RunCli({"list", comments});
+    EXPECT_EQ(list.exitCode, 0);
+    const auto lines = Lines(list.out);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[5], " 1-01 145.000                         CH 1 c?]0;t??Z");
+
+    const CliRun rejected = RunCli({"check", other});
+    EXPECT_EQ(rejected.exitCode, 1);
+    EXPECT_EQ(rejected.err, "Radio data file for for different radio:\n?[31mEvil\nRig\n");
+}
+
 TEST_F(CliFileCommands, OutputThatCannotBeWrittenIsAFailure) {
     const QString file = newFile("full-disk.rdf");
     for (const QStringList& args :
