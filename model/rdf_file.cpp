@@ -96,7 +96,9 @@ bool WriteReplacing(MessageSink& sink, const RadioDocument& document,
                     const std::filesystem::path& shownPath, const std::filesystem::path& target) {
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) {
+    // The rename would replace a file that the user may not write (one made read-only to keep
+    // it, or someone else's); refuse it as opening it for writing would be refused.
+    if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
         return FailWithPath(sink, "Cannot create file:\n", shownPath);
     }
     std::filesystem::path temporary;
@@ -127,7 +129,10 @@ bool WriteReplacing(MessageSink& sink, const RadioDocument& document,
                     const std::filesystem::path& shownPath, const std::filesystem::path& target) {
     std::error_code error;
     const auto status = std::filesystem::status(target, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    if (std::filesystem::exists(status) &&
+        (!std::filesystem::is_regular_file(status) ||
+         (status.permissions() & std::filesystem::perms::owner_write) ==
+             std::filesystem::perms::none)) {
         return FailWithPath(sink, "Cannot create file:\n", shownPath);
     }
     std::filesystem::path temporary;

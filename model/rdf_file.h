@@ -21,7 +21,8 @@ bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
 // renames it over the target, so a failure leaves any old file whole. "Cannot create file:\n%s"
 // when the file cannot be created, "Error writing file:\n%s" when writing, flushing or the
 // rename fails; the temporary file is removed on failure. A symbolic link is followed and the
-// file it names is replaced; a target that is not a regular file is refused.
+// file it names is replaced; a target that is not a regular file, or that the user may not
+// write, is refused with "Cannot create file:\n%s".
 bool WriteRadioDataFile(MessageSink& sink, const RadioDocument& document,
                         const std::filesystem::path& path);
 

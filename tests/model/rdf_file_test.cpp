@@ -7,11 +7,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -23,6 +25,26 @@ using testing::NewDocument;
 
 std::vector<std::uint8_t> Bytes(const RadioDocument& document) {
     return {document.data(), document.data() + kDocumentSize};
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `attempt` with an ordinary user's permissions: as root (who may write anywhere) in a
+// child process that has become the user "nobody", else right here. Gives attempt's result.
+bool AsOrdinaryUser(const std::function<bool()>& attempt) {
+    if (::geteuid() != 0) {
+        return attempt();
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(2);
+        }
+        ::_exit(attempt() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 class RdfFileTest : public ::testing::Test {
@@ -198,17 +220,38 @@ TEST_F(RdfFileTest, SaveThatCannotCreateTheFileKeepsEverything) {
     EXPECT_TRUE(StrayFiles({"plain-file", "folder.rdf"}).empty());
 }
 
-TEST_F(RdfFileTest, SaveIntoAReadOnlyDirectoryKeepsTheOldFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only directories";
+// What the user may not write is never replaced, although the save itself only renames.
+TEST_F(RdfFileTest, SaveIntoAReadOnlyDirectoryOrOverAReadOnlyFileKeepsTheOldFile) {
+    constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    struct Case {
+        const char* name;
+        fs::perms directory; // the file itself is read-only when the directory is writable
+    };
+    for (const Case& c :
+         {Case{"dir-read-only.rdf", kReadOnly}, Case{"file-read-only.rdf", fs::perms::all}}) {
+        fs::permissions(directory_, fs::perms::all);
+        const auto path = WriteBytes(c.name, {1, 2, 3});
+        if (c.directory == fs::perms::all) {
+            fs::permissions(path,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+            }
+        }
+        fs::permissions(directory_, c.directory);
+        const bool refused = AsOrdinaryUser([&] {
+            CollectingMessageSink sink;
+            return !WriteRadioDataFile(sink, NewDocument(), path) &&
+                   sink.messages() ==
+                       std::vector<std::string>{"Cannot create file:\n" + path.string()};
+        });
+        fs::permissions(directory_, fs::perms::all);
+        EXPECT_TRUE(refused) << c.name;
+        EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3})) << c.name;
+        EXPECT_TRUE(StrayFiles({"dir-read-only.rdf", "file-read-only.rdf"}).empty()) << c.name;
     }
-    const auto path = WriteBytes("rig.rdf", {1, 2, 3});
-    fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);
-    CollectingMessageSink sink;
-    EXPECT_FALSE(WriteRadioDataFile(sink, NewDocument(), path));
-    EXPECT_EQ(sink.messages(), std::vector<std::string>{"Cannot create file:\n" + path.string()});
-    fs::permissions(directory_, fs::perms::owner_all);
-    EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
 // A file-size limit makes the write itself come up short, as a full disk does.
