@@ -124,19 +124,6 @@ void BenchWrite(const QString& radioPath) {
     }
     std::printf("  took %.3f s, floor %.3f s: ratio %.4f (goal at most 1.02)\n", took, floor,
                 took / floor);
-    // The stand-in echoes the first byte of each block at once (its pacer starts with a free
-    // slot), so against it the line's floor is one byte time per block shorter.
-    const double blocks = 1.0 + [] {
-        int n = 0;
-        for (const auto& phase : link::WriteSchedule) {
-            n += phase.blocks;
-        }
-        return n;
-    }();
-    const double standInFloor = floor - blocks * 11.0 / 9600.0;
-    std::printf(
-        "  against the stand-in's own floor %.3f s: ratio %.4f, %.3f ms per block over it\n",
-        standInFloor, took / standInFloor, (took - standInFloor) * 1000.0 / blocks);
 }
 
 void BenchReadLatency() {

@@ -1,19 +1,17 @@
 #include "tools/radio/byte_pacer.h"
 
+#include <algorithm>
+
 namespace zelmora::radio {
 
 void BytePacer::awaitSlot() {
     if (!paced_) {
         return;
     }
-    Clock::time_point now = Clock::now();
-    if (started_) {
-        while (now < nextSlot_) {
-            now = Clock::now();
-        }
+    const Clock::time_point through = std::max(Clock::now(), lineFree_) + byteTime_;
+    while (Clock::now() < through) {
     }
-    started_ = true;
-    nextSlot_ = now + byteTime_;
+    lineFree_ = through;
 }
 
 } // namespace zelmora::radio
