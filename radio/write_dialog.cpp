@@ -9,6 +9,8 @@
 #include "platform/profile.h"
 #include "radio/template_file.h"
 
+#include <algorithm>
+
 namespace zelmora::radio {
 
 using platform::ControlKind;
@@ -80,7 +82,9 @@ platform::DialogTemplate WriteDialogTemplate() {
 
 WriteDialog::WriteDialog(CloneImage image, platform::SerialPort* port, TemplateSettings settings)
     : TransferDialog(WriteDialogTemplate(), port, platform::help_context::kWrite), image_(image),
-      settings_(settings) {}
+      settings_(settings) {
+    std::copy(image.begin(), image.end(), documentImage_.begin());
+}
 
 bool WriteDialog::onInit() {
     initTransferDialog();
@@ -127,6 +131,8 @@ void WriteDialog::startSending() {
 }
 
 bool WriteDialog::applyTemplateFile() {
+    // Back to the document's own bytes first: an earlier attempt may have put a template's in.
+    link::ApplyTemplate(image_, documentImage_);
     TemplateMessageSink sink(widget());
     return link::UseTemplateFile(sink, settings_.UseTemplate,
                                  ToFilesystemPath(settings_.TemplateFile),

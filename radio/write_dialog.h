@@ -12,6 +12,8 @@
 #include "radio/transfer_dialog.h"
 
 #include <QString>
+#include <array>
+#include <cstdint>
 
 namespace zelmora::link {
 class CloneWriter;
@@ -58,6 +60,9 @@ private:
     void enableSetup(bool on);
 
     CloneImage image_;
+    // The image as it came, so that a write with the template switched off after an attempt
+    // with it sends the document's own radio-specific bytes.
+    std::array<std::uint8_t, kImageSize> documentImage_{};
     TemplateSettings settings_;
     link::CloneWriter* writer_ = nullptr; // the transfer, owned by the base
     bool storedUseTemplate_ = true; // the value the profile holds, as far as this dialog knows

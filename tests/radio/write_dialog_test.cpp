@@ -114,6 +114,32 @@ TEST_F(WriteDialogTest, NoEchoIsASendErrorAfterWhichTheWriteCanStartOver) {
     EXPECT_EQ(pty.line.received(), Bytes(document.image()).left(4) + CloneStream(document.image()));
 }
 
+TEST_F(WriteDialogTest, TemplateSwitchedOffAfterAFailedAttemptSendsTheDocumentsOwnBytes) {
+    useTemplate = true;
+    templateFile = writeTemplateFile();
+    std::unique_ptr<Poll> afterError;
+    DialogScript script;
+    script.then(kWriteDialog, [&](Dialog& d) {
+        Click(d, platform::kIdOk); // with the template; the radio does not answer
+        afterError = std::make_unique<Poll>([&] {
+            if (platform::testing::shownMessages().empty()) {
+                return false;
+            }
+            Click(d, kIdUseTemplate); // off
+            pty.line.echo = true;
+            Click(d, platform::kIdOk);
+            return true;
+        });
+    });
+    script.then(kWriteDone, [&](Dialog& d) { Click(d, platform::kIdOk); });
+
+    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 1);
+    const QByteArray templateFirstBlock("\xA1\xB2", 2);
+    EXPECT_EQ(pty.line.received().left(2), templateFirstBlock) << "the first attempt's template";
+    EXPECT_EQ(pty.line.received().mid(4), CloneStream(document.image()))
+        << "the second attempt, template off: the document's bytes and checksum";
+}
+
 TEST_F(WriteDialogTest, CancelInTheMiddleSendsNoMoreAndSkipsTheDoneDialog) {
     pty.line.echo = true;
     Dialog* writeDialog = nullptr;
