@@ -39,11 +39,6 @@ bool FailWithPath(MessageSink& sink, std::string_view message, const std::filesy
     return Fail(sink, text);
 }
 
-std::size_t ReadUpTo(std::istream& in, std::uint8_t* buffer, std::size_t count) {
-    in.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(count));
-    return static_cast<std::size_t>(in.gcount());
-}
-
 // A name beside the target that no other save uses at the same moment.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, unsigned attempt) {
     static std::atomic<unsigned> counter{0};
@@ -163,21 +158,91 @@ bool WriteReplacing(MessageSink& sink, const RadioDocument& document,
 
 #endif
 
+#ifdef ZELMORA_POSIX_FILES
+
+// The file to load, opened without waiting: a named pipe that nobody writes to then reads as
+// empty instead of holding the program forever. Reading itself waits as usual.
+class InputFile {
+public:
+    explicit InputFile(const std::filesystem::path& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        struct stat info {};
+        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (fd_ >= 0) {
+            const int flags = ::fcntl(fd_, F_GETFL);
+            if (flags >= 0) {
+                (void)::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+            }
+        }
+    }
+    ~InputFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+
+    // Reads until `count` bytes, the end of the file or an error.
+    std::size_t read(std::uint8_t* buffer, std::size_t count) {
+        std::size_t total = 0;
+        while (total < count) {
+            const ssize_t got = ::read(fd_, buffer + total, count - total);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            total += static_cast<std::size_t>(got);
+        }
+        return total;
+    }
+
+private:
+    int fd_;
+};
+
+#else
+
+class InputFile {
+public:
+    explicit InputFile(const std::filesystem::path& path) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) {
+            in_.open(path, std::ios::binary);
+        }
+    }
+
+    bool isOpen() const { return in_.is_open(); }
+
+    std::size_t read(std::uint8_t* buffer, std::size_t count) {
+        in_.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(count));
+        return static_cast<std::size_t>(in_.gcount());
+    }
+
+private:
+    std::ifstream in_;
+};
+
+#endif
+
 } // namespace
 
 bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
                        const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return FailWithPath(sink, "Cannot open file:\n", path);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
+    InputFile in(path);
+    if (!in.isOpen()) {
         return FailWithPath(sink, "Cannot open file:\n", path);
     }
     RadioDocument loaded;
     std::uint8_t* bytes = loaded.data();
-    if (ReadUpTo(in, bytes, kHeaderRead) < kHeaderRead || bytes[2] != 0x46 || bytes[3] != 0x00 ||
+    if (in.read(bytes, kHeaderRead) < kHeaderRead || bytes[2] != 0x46 || bytes[3] != 0x00 ||
         bytes[0] != 0x52 || bytes[1] != 0x44) {
         return FailWithPath(sink, "Not a radio data file:\n", path);
     }
@@ -188,7 +253,7 @@ bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
     if (loaded.u32(hdr::kFileLength) != kDocumentSize) {
         return Fail(sink, "Radio data file has invalid header");
     }
-    if (ReadUpTo(in, bytes + kHeaderRead, kBodyRead) < kBodyRead) {
+    if (in.read(bytes + kHeaderRead, kBodyRead) < kBodyRead) {
         return Fail(sink, "Radio data file has invalid format");
     }
     destination = loaded;

@@ -5,6 +5,7 @@
 #include "tests/model/test_documents.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -167,6 +168,30 @@ TEST_F(RdfFileTest, FilesThatCannotBeOpenedNameTheirPath) {
         EXPECT_FALSE(LoadRadioDataFile(sink, destination, path));
         EXPECT_EQ(sink.messages(), std::vector<std::string>{"Cannot open file:\n" + path.string()});
     }
+}
+
+// A named pipe nobody writes to must not hold the program; one with a writer reads as a file.
+TEST_F(RdfFileTest, ANamedPipeIsReadWithoutWaitingForAWriter) {
+    const auto pipe = PathOf("pipe.rdf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ::alarm(20); // a loader that waits for a writer ends the test here instead of hanging
+
+    CollectingMessageSink sink;
+    RadioDocument destination;
+    EXPECT_FALSE(LoadRadioDataFile(sink, destination, pipe));
+    EXPECT_EQ(sink.messages(),
+              std::vector<std::string>{"Not a radio data file:\n" + pipe.string()});
+
+    const RadioDocument sent = NewDocument();
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK); // holds the pipe open
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, sent.data(), kDocumentSize), static_cast<ssize_t>(kDocumentSize));
+    sink.clear();
+    EXPECT_TRUE(LoadRadioDataFile(sink, destination, pipe));
+    EXPECT_TRUE(sink.messages().empty());
+    EXPECT_EQ(destination, sent);
+    ::close(writer);
+    ::alarm(0);
 }
 
 TEST_F(RdfFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
