@@ -3,6 +3,7 @@
 
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/help_index.h"
 #include "platform/single_instance.h"
 #include "shell/about_dialog.h"
 #include "shell/commands.h"
@@ -16,11 +17,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <map>
 
 namespace zelmora::shell::test {
 namespace {
@@ -166,6 +169,53 @@ TEST_F(StartupTest, FeaturesNotBuiltYetSayWhatTheyAre) {
         EXPECT_EQ(Messages()[0].owner, app().mainWindow());
     }
     EXPECT_FALSE(DispatchCommand(app(), 999));
+}
+
+QString HelpPageHtml(const QString& page) {
+    platform::HelpIndex::instance(); // registers the pages
+    QFile file(QStringLiteral(":/help/") + page);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A help page about a feature that is not built yet says so, and says so no longer once the
+// feature's command works.
+TEST_F(StartupTest, HelpSaysWhichFeaturesAreNotAvailableYet) {
+    const std::pair<int, const char*> pages[] = {
+        {command::kMemoryView, "channel_list.html"},
+        {command::kMemoryView, "edit_memory.html"}, // reached through the list
+        {command::kHome, "edit_vfo.html"},
+        {command::kVfoVhf, "edit_vfo.html"},
+        {command::kBankAllocation, "bank_allocation.html"},
+        {command::kMerge, "merge.html"},
+        {command::kPageCodes, "page_codes.html"},
+        {command::kPagingOptions, "paging_options.html"},
+        {command::kAutodial, "autodial.html"},
+        {command::kMenuEnables, "menu_enables.html"},
+        {command::kPrint, "file_commands.html"},
+        {command::kListDocument, "command_line.html"},
+        {command::kGetData, "read.html"},
+        {command::kSendData, "write.html"},
+        {command::kComPortSetup, "port_setup.html"},
+    };
+    start({QStringLiteral("/debug")});
+    std::map<QString, bool> pageAboutMissingFeature;
+    for (const auto& [id, page] : pages) {
+        SCOPED_TRACE(page);
+        ClearMessages();
+        seam::setDialogShownHook([](platform::Dialog& d) { d.endDialog(-1); });
+        DispatchCommand(app(), id);
+        seam::setDialogShownHook({});
+        bool notBuilt = false;
+        for (const auto& shown : Messages())
+            notBuilt = notBuilt || shown.text.contains(QStringLiteral("not built yet"));
+        pageAboutMissingFeature[QString::fromLatin1(page)] |= notBuilt;
+    }
+    for (const auto& [page, missing] : pageAboutMissingFeature) {
+        SCOPED_TRACE(page.toStdString());
+        const QString html = HelpPageHtml(page);
+        ASSERT_FALSE(html.isEmpty());
+        EXPECT_EQ(html.contains(QStringLiteral("class=\"notyet\"")), missing);
+    }
 }
 
 TEST_F(StartupTest, AboutBoxShowsNameAndVersionAndEndsWithOk) {
