@@ -39,14 +39,13 @@ bool FailWithPath(MessageSink& sink, std::string_view message, const std::filesy
     return Fail(sink, text);
 }
 
-// A name beside the target that no other save uses at the same moment.
+// A name beside the target that no other save uses at the same moment. It does not contain the
+// target's name, so a name near the file system's length limit can still be saved.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, unsigned attempt) {
     static std::atomic<unsigned> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path name(".");
-    name += target.filename();
-    name += ".tmp" + std::to_string(stamp % 1000000) + "-" + std::to_string(counter++) + "-" +
-            std::to_string(attempt);
+    const std::string name = ".zelmora-save-" + std::to_string(stamp % 1000000) + "-" +
+                             std::to_string(counter++) + "-" + std::to_string(attempt) + ".tmp";
     return target.parent_path() / name;
 }
 

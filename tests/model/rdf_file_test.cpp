@@ -214,6 +214,19 @@ TEST_F(RdfFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
     EXPECT_EQ(loaded, document);
 }
 
+// The temporary file must not need a longer name than the file being saved.
+TEST_F(RdfFileTest, SavesAFileWhoseNameIsAsLongAsTheFileSystemAllows) {
+    const std::string longest = std::string(255 - 4, 'n') + ".rdf";
+    const RadioDocument document = NewDocument();
+    for (const bool replacing : {false, true}) {
+        CollectingMessageSink sink;
+        EXPECT_TRUE(WriteRadioDataFile(sink, document, PathOf(longest))) << replacing;
+        EXPECT_TRUE(sink.messages().empty()) << replacing;
+        EXPECT_EQ(ReadBytes(PathOf(longest)), Bytes(document));
+        EXPECT_TRUE(StrayFiles({longest}).empty());
+    }
+}
+
 TEST_F(RdfFileTest, SaveThroughASymbolicLinkReplacesTheFileItNames) {
     const auto real = WriteBytes("real.rdf", {1, 2, 3});
     const auto link = PathOf("link.rdf");
