@@ -5,6 +5,9 @@
 #include "platform/help.h"
 #include "platform/help_index.h"
 #include "platform/single_instance.h"
+#include "radio/port_dialog.h"
+#include "radio/read_dialog.h"
+#include "radio/write_dialog.h"
 #include "shell/about_dialog.h"
 #include "shell/commands.h"
 #include "shell/file_commands.h"
@@ -23,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <map>
 
 namespace zelmora::shell::test {
@@ -215,6 +219,32 @@ TEST_F(StartupTest, HelpSaysWhichFeaturesAreNotAvailableYet) {
         const QString html = HelpPageHtml(page);
         ASSERT_FALSE(html.isEmpty());
         EXPECT_EQ(html.contains(QStringLiteral("class=\"notyet\"")), missing);
+    }
+}
+
+// The help pages of the radio dialogs quote what the dialogs say.
+TEST(HelpOfTheRadioDialogs, QuotesTheDialogsTexts) {
+    const std::pair<platform::DialogTemplate, const char*> cases[] = {
+        {radio::ReadDialogTemplate(), "read.html"},
+        {radio::WriteDialogTemplate(), "write.html"},
+        {radio::PortDialogTemplate(), "port_setup.html"},
+    };
+    for (const auto& [dialog, page] : cases) {
+        SCOPED_TRACE(page);
+        const QString text = QTextDocumentFragment::fromHtml(HelpPageHtml(page)).toPlainText();
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains(dialog.caption)) << dialog.caption.toStdString();
+        for (const platform::ControlTemplate& control : dialog.controls) {
+            const bool label = control.id == -1 && control.kind == platform::ControlKind::Static;
+            const bool ownButton = (control.kind == platform::ControlKind::PushButton ||
+                                    control.kind == platform::ControlKind::CheckBox) &&
+                                   control.id != platform::kIdOk &&
+                                   control.id != platform::kIdCancel &&
+                                   control.id != platform::kIdHelp;
+            if (label || ownButton) {
+                EXPECT_TRUE(text.contains(control.text)) << control.text.toStdString();
+            }
+        }
     }
 }
 
