@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     return ok ? 0 : 1;
 }
 SEED
-clang++ -std=c++20 -O1 -I"$root" "$root"/model/*.cpp "$out/make_seeds.cpp" -o "$out/make_seeds"
+"$cxx" -std=c++20 -O1 -I"$root" "$root"/model/*.cpp "$out/make_seeds.cpp" -o "$out/make_seeds"
 "$out/make_seeds" "$out/corpus"
 
 echo "fuzzing for $seconds seconds (progress in $out/fuzz.log)..."
