@@ -59,12 +59,14 @@ void ActivateRunningWindow() {
         window->showNormal();
     window->raise();
     window->activateWindow();
-    // The dialog the user was last working in goes on top of it.
-    QWidget* popup = nullptr;
-    if (const std::vector<platform::Dialog*> dialogs = platform::openDialogs(); !dialogs.empty())
-        popup = dialogs.front()->widget();
-    if (!popup)
-        popup = QApplication::activeModalWidget();
+    // The window the user was last working in goes on top of it: the innermost modal one,
+    // which may be a message box standing over a dialog.
+    QWidget* popup = QApplication::activeModalWidget();
+    if (!popup) {
+        if (const std::vector<platform::Dialog*> dialogs = platform::openDialogs();
+            !dialogs.empty())
+            popup = dialogs.front()->widget();
+    }
     if (popup && popup != window) {
         popup->raise();
         popup->activateWindow();

@@ -23,10 +23,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <map>
 
 namespace zelmora::shell::test {
@@ -345,6 +347,32 @@ TEST_F(StartupTest, ActivationRestoresAMinimizedWindowAndRaisesTheOpenDialog) {
     ShowAboutBox(a);
     EXPECT_FALSE(a.mainWindow()->isMinimized());
     EXPECT_TRUE(dialogActive);
+}
+
+// A message box standing over a dialog is what the user was working in: it comes to the front,
+// not the dialog it blocks.
+TEST_F(StartupTest, ActivationRaisesAMessageBoxOverTheOpenDialog) {
+    App& a = start();
+    bool boxActive = false;
+    seam::setDialogShownHook([&](platform::Dialog& d) {
+        seam::scriptMessages(false); // a real box, answered from inside its own loop
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            a.mainWindow()->activateWindow();
+            ProcessEvents();
+            ActivateRunningWindow();
+            ProcessEvents();
+            boxActive = box != d.widget() && QApplication::activeWindow() == box;
+            if (auto* messageBox = qobject_cast<QMessageBox*>(box))
+                messageBox->button(QMessageBox::Ok)->click();
+        });
+        platform::showMessage(d.widget(), QStringLiteral("Receive Timeout"),
+                              QStringLiteral("Communications Error"), MessageIcon::None);
+        seam::scriptMessages(true);
+        d.endDialog(0);
+    });
+    ShowAboutBox(a);
+    EXPECT_TRUE(boxActive);
 }
 
 TEST(SingleInstanceTest, SecondClaimWithTheSameKeyActivatesTheFirst) {
