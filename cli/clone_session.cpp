@@ -100,6 +100,8 @@ platform::SerialPort* OpenClonePort(const std::string& device, std::ostream& err
 CloneSession::CloneSession(std::ostream& err, std::string verb)
     : err_(err), verb_(std::move(verb)), terminal_(StandardErrorIsTerminal()) {
     tick_.setInterval(kTickMilliseconds);
+    // The time-outs count ticks: a coarse timer may fire up to 5 % early.
+    tick_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick_, &QTimer::timeout, &loop_, [this] {
         if (transfer_ != nullptr) {
             transfer_->onTick();

@@ -377,6 +377,8 @@ void DialogWindow::setTimer(int timerId, int milliseconds) {
     QTimer*& timer = timers_[timerId];
     if (timer == nullptr) {
         timer = new QTimer(this);
+        // Dialogs count ticks for their time-outs: a coarse timer may fire up to 5 % early.
+        timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, [this, timerId] {
             if (dialog_ != nullptr && !ended_) {
                 dialog_->onTimer(timerId);

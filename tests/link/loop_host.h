@@ -26,6 +26,7 @@ public:
 
     LoopHost() {
         tick_.setInterval(250);
+        tick_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&tick_, &QTimer::timeout, [this] {
             if (transfer_ != nullptr) {
                 transfer_->onTick();
