@@ -47,6 +47,17 @@ bool LoadIntoWorkBuffer(App& app, const QString& path) {
     return LoadRadioDataFile(sink, app.workBuffer, ToFsPath(path));
 }
 
+// Loads through the work buffer, so a file that fails leaves the document, its name and its
+// flags as they were.
+void OpenIntoCurrentDocument(App& app, const QString& path) {
+    if (!LoadIntoWorkBuffer(app, path))
+        return;
+    app.currentDocument = app.workBuffer;
+    TakeFileName(app, path);
+    UpdateTitle(app);
+    RememberDataDir(app, DirectoryOf(path));
+}
+
 } // namespace
 
 void NewDocument(App& app) {
@@ -89,25 +100,14 @@ void OpenDocument(App& app) {
     if (!path)
         return;
     app.document.LastDialogFileName = QFileInfo(*path).fileName();
-    if (!LoadIntoWorkBuffer(app, *path))
-        return;
-    app.currentDocument = app.workBuffer;
-    TakeFileName(app, *path);
-    UpdateTitle(app);
-    RememberDataDir(app, DirectoryOf(*path));
+    OpenIntoCurrentDocument(app, *path);
 }
 
 void OpenCommandLineFile(App& app) {
     const std::optional<QString> path =
         CommandLineFilePath(app.commandLineFile, QDir::currentPath());
-    if (!path)
-        return;
-    if (!LoadIntoWorkBuffer(app, *path))
-        return;
-    app.currentDocument = app.workBuffer;
-    TakeFileName(app, *path);
-    UpdateTitle(app);
-    RememberDataDir(app, DirectoryOf(*path));
+    if (path)
+        OpenIntoCurrentDocument(app, *path);
 }
 
 bool SaveDocument(App& app) {
