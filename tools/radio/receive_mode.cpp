@@ -43,12 +43,13 @@ public:
             if (!got) {
                 return session_.endOn(LineStatus::Failed, "");
             }
+            const Clock::time_point heard = Clock::now();
             for (std::size_t i = 0; i < *got; ++i) {
-                if (const LineStatus echoed = take(buffer[i]); echoed != LineStatus::Ok) {
+                if (const LineStatus echoed = take(buffer[i], heard); echoed != LineStatus::Ok) {
                     return session_.endOn(echoed, Progress(taken_));
                 }
                 if (taken_ == kStreamSize) {
-                    return finish(std::span(buffer).subspan(i + 1, *got - i - 1));
+                    return finish(std::span(buffer).subspan(i + 1, *got - i - 1), heard);
                 }
                 if (faultDue()) {
                     break; // the radio is gone: the rest of what came is not heard
@@ -85,11 +86,13 @@ private:
         return std::nullopt;
     }
 
-    LineStatus echo(std::uint8_t byte) {
+    // `heard`: when the byte was read from the line; its echo is through one byte time after
+    // that at the earliest.
+    LineStatus echo(std::uint8_t byte, Clock::time_point heard) {
         if (options_.noEcho || (options_.echoStopAfter && echoed_ >= *options_.echoStopAfter)) {
             return LineStatus::Ok;
         }
-        session_.pacer().awaitSlot();
+        session_.pacer().awaitSlot(heard);
         const LineStatus status =
             session_.line().writeAll(std::span(&byte, 1), session_.deadline());
         if (status == LineStatus::Ok) {
@@ -98,17 +101,17 @@ private:
         return status;
     }
 
-    LineStatus take(std::uint8_t byte) {
+    LineStatus take(std::uint8_t byte, Clock::time_point heard) {
         if (taken_ < kImageSize) {
             image_[taken_] = byte;
         } else {
             checksumByte_ = byte;
         }
         ++taken_;
-        return echo(byte);
+        return echo(byte, heard);
     }
 
-    int finish(std::span<const std::uint8_t> rest) {
+    int finish(std::span<const std::uint8_t> rest, Clock::time_point restHeard) {
         const std::uint8_t expected = CloneChecksum(ConstCloneImage(image_));
         int code = kExitOk;
         if (checksumByte_ != expected) {
@@ -124,17 +127,19 @@ private:
             return code;
         }
         // The radio has left its clone mode, but the cable still echoes what comes.
-        auto echoAll = [this](std::span<const std::uint8_t> bytes) {
+        auto echoHeard = [this](std::span<const std::uint8_t> bytes, Clock::time_point heard) {
             for (const std::uint8_t byte : bytes) {
-                if (const LineStatus status = echo(byte); status != LineStatus::Ok) {
+                if (const LineStatus status = echo(byte, heard); status != LineStatus::Ok) {
                     return status == LineStatus::ProgramClosed ? LineStatus::Ok : status;
                 }
             }
             return LineStatus::Ok;
         };
-        LineStatus status = echoAll(rest);
+        LineStatus status = echoHeard(rest, restHeard);
         if (status == LineStatus::Ok) {
-            status = session_.linger(echoAll);
+            status = session_.linger([&echoHeard](std::span<const std::uint8_t> bytes) {
+                return echoHeard(bytes, Clock::now());
+            });
         }
         if (status == LineStatus::Failed) {
             session_.endOn(status, "");

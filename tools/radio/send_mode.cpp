@@ -40,8 +40,10 @@ int RunSendMode(RadioSession& session, const CloneStream& stream) {
             sent = limit;
         }
     }
+    // The whole stream is ready from the start: the bytes follow each other on the line.
+    const Clock::time_point ready = Clock::now();
     while (status == LineStatus::Ok && sent < limit) {
-        session.pacer().awaitSlot();
+        session.pacer().awaitSlot(ready);
         status = session.dropInput();
         if (status == LineStatus::Ok && session.deadline().passed()) {
             status = LineStatus::TimedOut;
