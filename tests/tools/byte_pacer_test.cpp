@@ -52,6 +52,11 @@ struct PacingCase {
     std::vector<Byte> bytes;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PacingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BytePacerRule : public ::testing::TestWithParam<PacingCase> {};
 
 TEST_P(BytePacerRule, PutsEachByteWhereTheLineWouldCarryIt) {
