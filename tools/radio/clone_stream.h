@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace zelmora::radio {
 
@@ -21,5 +22,9 @@ inline constexpr std::chrono::nanoseconds kByteTime{11'000'000'000LL / 9600};
 
 // The image of `document` followed by its checksum byte, or by a byte that differs from it.
 CloneStream MakeCloneStream(const RadioDocument& document, bool wrongChecksum);
+
+// For the run's messages: "after N of 3925 bytes", and a byte as "0x3F".
+std::string StreamProgressText(std::size_t bytes);
+std::string HexByteText(std::uint8_t byte);
 
 } // namespace zelmora::radio

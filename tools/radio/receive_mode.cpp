@@ -5,21 +5,10 @@
 #include "tools/radio/exit_code.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 namespace zelmora::radio {
 namespace {
-
-std::string Progress(std::size_t taken) {
-    return "after " + std::to_string(taken) + " of " + std::to_string(kStreamSize) + " bytes";
-}
-
-std::string Hex(std::uint8_t byte) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(byte));
-    return text;
-}
 
 class Receiver {
 public:
@@ -37,7 +26,7 @@ public:
             }
             const LineStatus status = session_.line().waitForInput(session_.deadline());
             if (status != LineStatus::Ok) {
-                return session_.endOn(status, Progress(taken_));
+                return session_.endOn(status, StreamProgressText(taken_));
             }
             const auto got = session_.line().readAvailable(buffer);
             if (!got) {
@@ -46,7 +35,7 @@ public:
             const Clock::time_point heard = Clock::now();
             for (std::size_t i = 0; i < *got; ++i) {
                 if (const LineStatus echoed = take(buffer[i], heard); echoed != LineStatus::Ok) {
-                    return session_.endOn(echoed, Progress(taken_));
+                    return session_.endOn(echoed, StreamProgressText(taken_));
                 }
                 if (taken_ == kStreamSize) {
                     return finish(std::span(buffer).subspan(i + 1, *got - i - 1), heard);
@@ -68,11 +57,11 @@ private:
     std::optional<int> applyFaults() {
         if (options_.hangupAfter && taken_ == *options_.hangupAfter) {
             session_.hangUp();
-            session_.say("hung up " + Progress(taken_) + ", as asked; nothing saved");
+            session_.say("hung up " + StreamProgressText(taken_) + ", as asked; nothing saved");
             return kExitLineClosed;
         }
         if (options_.stopAfter && taken_ == *options_.stopAfter) {
-            session_.say("stopped " + Progress(taken_) + ", as asked; staying silent");
+            session_.say("stopped " + StreamProgressText(taken_) + ", as asked; staying silent");
             const LineStatus status =
                 session_.linger([](std::span<const std::uint8_t>) { return LineStatus::Ok; });
             if (status == LineStatus::Failed) {
@@ -115,15 +104,15 @@ private:
         const std::uint8_t expected = CloneChecksum(ConstCloneImage(image_));
         int code = kExitOk;
         if (checksumByte_ != expected) {
-            session_.say("checksum error: the checksum byte is " + Hex(checksumByte_) +
-                         ", the image sums to " + Hex(expected) + "; nothing saved");
+            session_.say("checksum error: the checksum byte is " + HexByteText(checksumByte_) +
+                         ", the image sums to " + HexByteText(expected) + "; nothing saved");
             code = kExitBadChecksum;
         } else if (!save_(ConstCloneImage(image_))) {
             code = kExitFileError;
         }
         if (options_.hangupAfter && *options_.hangupAfter == kStreamSize) {
             session_.hangUp();
-            session_.say("hung up " + Progress(taken_) + ", as asked");
+            session_.say("hung up " + StreamProgressText(taken_) + ", as asked");
             return code;
         }
         // The radio has left its clone mode, but the cable still echoes what comes.

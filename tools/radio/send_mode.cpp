@@ -3,24 +3,10 @@
 #include "tools/radio/exit_code.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <string>
 
 namespace zelmora::radio {
-namespace {
-
-std::string Progress(std::size_t sent) {
-    return "after " + std::to_string(sent) + " of " + std::to_string(kStreamSize) + " bytes";
-}
-
-std::string Hex(std::uint8_t byte) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(byte));
-    return text;
-}
-
-} // namespace
 
 int RunSendMode(RadioSession& session, const CloneStream& stream) {
     if (const auto end = session.awaitStart("sending")) {
@@ -56,18 +42,19 @@ int RunSendMode(RadioSession& session, const CloneStream& stream) {
         }
     }
     if (status != LineStatus::Ok) {
-        return session.endOn(status, Progress(sent));
+        return session.endOn(status, StreamProgressText(sent));
     }
 
     if (options.hangupAfter && sent == *options.hangupAfter) {
         session.hangUp();
-        session.say("hung up " + Progress(sent) + ", as asked");
+        session.say("hung up " + StreamProgressText(sent) + ", as asked");
         return kExitOk;
     }
     if (sent < kStreamSize) {
-        session.say("stopped sending " + Progress(sent) + ", as asked; staying silent");
+        session.say("stopped sending " + StreamProgressText(sent) + ", as asked; staying silent");
     } else {
-        session.say("sent the image and the checksum byte " + Hex(stream[kChecksumPosition]));
+        session.say("sent the image and the checksum byte " +
+                    HexByteText(stream[kChecksumPosition]));
     }
     status = session.linger(
         [&](std::span<const std::uint8_t>) { return LineStatus::Ok; }); // the radio does not listen
