@@ -44,7 +44,7 @@ double WriteFloorSeconds() {
 class BenchHost final : public link::CloneHost {
 public:
     BenchHost() {
-        tick_.setInterval(250);
+        tick_.setInterval(link::kCloneTick);
         QObject::connect(&tick_, &QTimer::timeout, [this] {
             if (transfer != nullptr) {
                 transfer->onTick();

@@ -4,6 +4,7 @@
 #include "cli/command.h"
 #include "model/channel_numbering.h"
 #include "model/cp1252.h"
+#include "model/path_text.h"
 #include "model/rdf_file.h"
 #include "model/rdf_header.h"
 
@@ -27,7 +28,7 @@ int RunCheck(const std::vector<std::string>& args, CommandIo& io) {
     }
     RadioDocument document;
     StreamMessageSink sink(io.err);
-    if (!LoadRadioDataFile(sink, document, PathFromArgument(args[0]))) {
+    if (!LoadRadioDataFile(sink, document, PathFromUtf8(args[0]))) {
         return kExitFailure;
     }
     int inUse = 0;

@@ -4,8 +4,10 @@
 #include "model/message_sink.h"
 #include "model/radio_document.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iosfwd>
+#include <streambuf>
 #include <string>
 
 namespace zelmora::cli {
@@ -20,15 +22,34 @@ private:
     std::ostream& stream_;
 };
 
-// A command-line argument as a path (UTF-8 on every platform).
-std::filesystem::path PathFromArgument(const std::string& argument);
+// The commands' standard output. It keeps the reason of the first write that failed, which a
+// plain stream forgets: a long listing fails somewhere in the middle, not at the final flush.
+class OutputBuffer final : public std::streambuf {
+public:
+    explicit OutputBuffer(std::FILE* file) : file_(file) {}
+    // Writes out what is still buffered. 0 when every byte reached the file, else the error
+    // number of the first failure (EIO when the system gave none).
+    int finish();
+
+protected:
+    int_type overflow(int_type ch) override;
+    std::streamsize xsputn(const char* data, std::streamsize count) override;
+    int sync() override;
+
+private:
+    bool fail();
+
+    std::FILE* file_;
+    int error_ = 0;
+};
+
+// Ends the run: with output that could not be written, says why on `err` and turns success
+// into failure.
+int ReportUnwrittenOutput(OutputBuffer& out, std::ostream& err, int exitCode);
 
 // True (after saying so on io.err) when `path` exists and may not be replaced.
 bool RefusesToReplace(const std::filesystem::path& path, const std::string& argument, bool force,
                       std::ostream& err);
-
-// The file name without its directory, as the program shows it in the title.
-std::string FileNameOf(const std::filesystem::path& path);
 
 // UTF-8 text from a file made safe for a terminal: every control character (C0, DEL, C1) becomes
 // "?", so a comment or a radio name cannot move the cursor, retitle the window or break a line.

@@ -19,7 +19,6 @@ namespace zelmora::cli {
 
 namespace {
 
-constexpr int kTickMilliseconds = 250;
 constexpr int kBarWidth = 40;
 
 bool StandardErrorIsTerminal() {
@@ -99,7 +98,7 @@ platform::SerialPort* OpenClonePort(const std::string& device, std::ostream& err
 
 CloneSession::CloneSession(std::ostream& err, std::string verb)
     : err_(err), verb_(std::move(verb)), terminal_(StandardErrorIsTerminal()) {
-    tick_.setInterval(kTickMilliseconds);
+    tick_.setInterval(link::kCloneTick);
     // The time-outs count ticks: a coarse timer may fire up to 5 % early.
     tick_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick_, &QTimer::timeout, &loop_, [this] {

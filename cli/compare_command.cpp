@@ -4,6 +4,7 @@
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "model/diagnostic_listing.h"
+#include "model/path_text.h"
 #include "model/rdf_file.h"
 
 #include <ostream>
@@ -28,8 +29,8 @@ int RunCompare(const std::vector<std::string>& args, CommandIo& io) {
     RadioDocument current;
     RadioDocument reference;
     StreamMessageSink sink(io.err);
-    if (!LoadRadioDataFile(sink, current, PathFromArgument(args[0])) ||
-        !LoadRadioDataFile(sink, reference, PathFromArgument(args[1]))) {
+    if (!LoadRadioDataFile(sink, current, PathFromUtf8(args[0])) ||
+        !LoadRadioDataFile(sink, reference, PathFromUtf8(args[1]))) {
         return kExitFailure;
     }
     for (const auto& line : ReferenceCompareLines(current, reference)) {

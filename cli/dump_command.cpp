@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "model/diagnostic_listing.h"
+#include "model/path_text.h"
 #include "model/rdf_file.h"
 
 #include <ostream>
@@ -24,7 +25,7 @@ int RunDump(const std::vector<std::string>& args, CommandIo& io) {
     }
     RadioDocument document;
     StreamMessageSink sink(io.err);
-    if (!LoadRadioDataFile(sink, document, PathFromArgument(args[0]))) {
+    if (!LoadRadioDataFile(sink, document, PathFromUtf8(args[0]))) {
         return kExitFailure;
     }
     for (const auto& line : ListDocumentLines(document)) {

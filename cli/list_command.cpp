@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "model/memory_listing.h"
+#include "model/path_text.h"
 #include "model/rdf_file.h"
 
 #include <ostream>
@@ -21,13 +22,13 @@ int RunList(const std::vector<std::string>& args, CommandIo& io) {
     if (args.size() != 1) {
         return UsageError(kList, io, args.empty() ? "no file named" : "too many arguments");
     }
-    const auto path = PathFromArgument(args[0]);
+    const auto path = PathFromUtf8(args[0]);
     RadioDocument document;
     StreamMessageSink sink(io.err);
     if (!LoadRadioDataFile(sink, document, path)) {
         return kExitFailure;
     }
-    const auto listing = BuildMemoryListing(document, FileNameOf(path));
+    const auto listing = BuildMemoryListing(document, PathToUtf8(path.filename()));
     if (!listing) {
         sink.showError("Out of memory");
         return kExitFailure;

@@ -1,10 +1,10 @@
 // zelmora-cli: the file and clone work of Zelmora without a window.
 
+#include "cli/cli_support.h"
 #include "cli/command.h"
+#include "zelmora_version.h"
 
 #include <QCoreApplication>
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -26,39 +26,25 @@ void PrintToolHelp(std::ostream& out) {
     }
 }
 
-// A listing cut short by a full disk or a closed pipe must not look like a success.
-int CheckedOutput(int exitCode) {
-    const bool goodSoFar = static_cast<bool>(std::cout);
-    errno = 0;
-    std::cout.flush();
-    if (std::cout) {
-        return exitCode;
-    }
-    // The reason is known only when this flush was the write that failed.
-    const int error = goodSoFar ? errno : 0;
-    std::cerr << "zelmora-cli: cannot write to standard output";
-    if (error != 0) {
-        std::cerr << ": " << std::strerror(error);
-    }
-    std::cerr << "\n";
-    return exitCode == zelmora::cli::kExitSuccess ? zelmora::cli::kExitFailure : exitCode;
-}
-
-int Run(int argc, char** argv);
+int Run(int argc, char** argv, std::ostream& out);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return CheckedOutput(Run(argc, argv));
+    // A listing cut short by a full disk or a closed pipe must not look like a success.
+    zelmora::cli::OutputBuffer buffer(stdout);
+    std::ostream out(&buffer);
+    const int exitCode = Run(argc, argv, out);
+    return zelmora::cli::ReportUnwrittenOutput(buffer, std::cerr, exitCode);
 }
 
 namespace {
 
-int Run(int argc, char** argv) {
+int Run(int argc, char** argv, std::ostream& out) {
     using namespace zelmora::cli;
     // The clone commands need Qt's event loop for the serial port; the others ignore it.
     QCoreApplication app(argc, argv);
-    CommandIo io{std::cout, std::cerr};
+    CommandIo io{out, std::cerr};
 
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
@@ -67,11 +53,11 @@ int Run(int argc, char** argv) {
     }
     const std::string& first = args.front();
     if (first == "--help" || first == "-h" || first == "help") {
-        PrintToolHelp(std::cout);
+        PrintToolHelp(out);
         return kExitSuccess;
     }
     if (first == "--version") {
-        std::cout << "zelmora-cli " << ZELMORA_VERSION << "\n";
+        out << "zelmora-cli " << zelmora::kVersionText << "\n";
         return kExitSuccess;
     }
     for (const auto& command : Commands()) {
@@ -81,7 +67,7 @@ int Run(int argc, char** argv) {
         std::vector<std::string> rest(args.begin() + 1, args.end());
         for (const auto& arg : rest) {
             if (arg == "--help" || arg == "-h") {
-                std::cout << command.usage;
+                out << command.usage;
                 return kExitSuccess;
             }
         }

@@ -4,6 +4,7 @@
 #include "cli/command.h"
 #include "model/channel_summary.h"
 #include "model/new_document.h"
+#include "model/path_text.h"
 #include "model/rdf_file.h"
 
 #include <filesystem>
@@ -38,7 +39,7 @@ int RunNew(const std::vector<std::string>& args, CommandIo& io) {
     if (file.empty()) {
         return UsageError(kNew, io, "no file named");
     }
-    const auto path = PathFromArgument(file);
+    const auto path = PathFromUtf8(file);
     if (RefusesToReplace(path, file, force, io.err)) {
         return kExitFailure;
     }

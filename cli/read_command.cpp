@@ -8,6 +8,7 @@
 #include "link/received_image.h"
 #include "model/channel_summary.h"
 #include "model/new_document.h"
+#include "model/path_text.h"
 #include "model/rdf_file.h"
 #include "platform/serial/serial_link.h"
 
@@ -71,7 +72,7 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io) {
     if (file.empty()) {
         return UsageError(kRead, io, "no file named");
     }
-    const auto path = PathFromArgument(file);
+    const auto path = PathFromUtf8(file);
     if (RefusesToReplace(path, file, force, io.err)) {
         return kExitFailure;
     }
@@ -109,7 +110,7 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io) {
     if (!WriteRadioDataFile(sink, document, path)) {
         return kExitFailure;
     }
-    io.err << "Received the radio's image into " << FileNameOf(path) << ".\n";
+    io.err << "Received the radio's image into " << PathToUtf8(path.filename()) << ".\n";
     return kExitSuccess;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "link/clone_writer.h"
 #include "link/write_template.h"
+#include "model/path_text.h"
 #include "model/rdf_file.h"
 #include "platform/serial/serial_link.h"
 
@@ -54,15 +55,13 @@ int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
 
     StreamMessageSink sink(io.err);
     RadioDocument document;
-    if (!LoadRadioDataFile(sink, document, PathFromArgument(file))) {
+    if (!LoadRadioDataFile(sink, document, PathFromUtf8(file))) {
         return kExitFailure;
     }
-    if (!templateFile.empty()) {
-        RadioDocument templateDocument;
-        if (!LoadRadioDataFile(sink, templateDocument, PathFromArgument(templateFile))) {
-            return kExitFailure;
-        }
-        link::ApplyTemplate(document.image(), templateDocument.image());
+    // The same step as the write dialog's "OK", with the setting on when --template is given.
+    if (link::UseTemplateFile(sink, !templateFile.empty(), PathFromUtf8(templateFile),
+                              document.image()) == link::TemplateStep::Refused) {
+        return kExitFailure;
     }
 
     CloneSession session(io.err, "Writing");

@@ -5,6 +5,7 @@
 // The host must not destroy the transfer from inside one of these calls; ending a dialog (which
 // only takes effect once the handler has returned) or leaving an event loop is fine.
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -29,11 +30,14 @@ struct CloneMessage {
     bool retryAllowed;
 };
 
+// The transfer tick: the time-outs of both transfers are counted in these.
+inline constexpr std::chrono::milliseconds kCloneTick{250};
+
 class CloneHost {
 public:
     virtual ~CloneHost() = default;
 
-    // Start and stop the transfer tick: every 250 ms the host calls onTick() of the transfer.
+    // Start and stop the transfer tick: every kCloneTick the host calls onTick() of the transfer.
     virtual void startTick() = 0;
     virtual void stopTick() = 0;
     // Progress: the position out of kCloneProgressRange (clone_progress.h).

@@ -1,5 +1,7 @@
 #include "model/frequency_text.h"
 
+#include "model/leading_number.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -9,33 +11,9 @@ namespace {
 
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-// Larger than any value that survives the scaling below, small enough never to overflow.
-constexpr std::int64_t kReadLimit = std::int64_t{1} << 40;
 
 std::int32_t ClampToInt32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp(value, kInt32Min, kInt32Max));
-}
-
-bool IsCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Like the C library's text-to-long conversion: white space, a sign, decimal digits.
-std::int64_t ReadLong(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size() && IsCSpace(text[pos])) {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    std::int64_t value = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        value = std::min(value * 10 + (text[pos] - '0'), kReadLimit);
-    }
-    return negative ? -value : value;
 }
 
 // Formats a non-negative value as whole.fraction with the given number of fraction digits.
@@ -90,9 +68,9 @@ std::int32_t ParseFrequency(std::string_view text) {
         const auto last = fractionText.find_last_not_of(' ');
         fractionText.erase(last == std::string::npos ? 0 : last + 1);
         fractionText.resize(5, '0');
-        fraction = ReadLong(fractionText);
+        fraction = LeadingDecimal64(fractionText);
     }
-    std::int64_t whole = ReadLong(buffer);
+    std::int64_t whole = LeadingDecimal64(buffer);
     if (whole < 0 || fraction < 0) {
         whole = 0;
         fraction = 0;

@@ -1,35 +1,38 @@
 #include "model/leading_number.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zelmora {
+namespace {
 
-int LeadingDecimal(std::string_view text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
-                     text[i] == '\v' || text[i] == '\f')) {
-        ++i;
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+} // namespace
+
+std::int64_t LeadingDecimal64(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && IsCSpace(text[pos])) {
+        ++pos;
     }
     bool negative = false;
-    if (i < n && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
     }
-    long long value = 0;
-    constexpr long long kLimit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
-    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < kLimit) {
-            value = value * 10 + (text[i] - '0');
-        }
+    std::int64_t value = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+        value = std::min(value * 10 + (text[pos] - '0'), kLeadingNumberLimit);
     }
-    if (value > kLimit) {
-        value = kLimit;
-    }
-    if (negative) {
-        return static_cast<int>(-value);
-    }
-    return static_cast<int>(value == kLimit ? kLimit - 1 : value);
+    return negative ? -value : value;
+}
+
+int LeadingDecimal(std::string_view text) {
+    constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(LeadingDecimal64(text), kMin, kMax));
 }
 
 } // namespace zelmora

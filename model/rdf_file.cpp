@@ -1,6 +1,7 @@
 #include "model/rdf_file.h"
 
 #include "model/cp1252.h"
+#include "model/path_text.h"
 #include "model/rdf_header.h"
 
 #include <atomic>
@@ -23,11 +24,6 @@ namespace {
 constexpr std::size_t kHeaderRead = doc::kHeaderSize;
 constexpr std::size_t kBodyRead = kDocumentSize - doc::kHeaderSize;
 
-std::string PathText(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 bool Fail(MessageSink& sink, std::string_view message) {
     sink.showError(message);
     return false;
@@ -35,7 +31,7 @@ bool Fail(MessageSink& sink, std::string_view message) {
 
 bool FailWithPath(MessageSink& sink, std::string_view message, const std::filesystem::path& path) {
     std::string text(message);
-    text += PathText(path);
+    text += PathToUtf8(path);
     return Fail(sink, text);
 }
 

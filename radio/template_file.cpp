@@ -2,8 +2,7 @@
 
 #include "link/write_template.h"
 #include "platform/file_dialog.h"
-
-#include <QFile>
+#include "platform/fs_path.h"
 
 namespace zelmora::radio {
 
@@ -17,16 +16,8 @@ std::optional<QString> ChooseTemplateFile(QWidget* owner, const QString& dataDir
     return platform::getOpenFileName(owner, request);
 }
 
-std::filesystem::path ToFilesystemPath(const QString& path) {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
 QString TemplateNameText(const QString& path) {
-    return QString::fromStdString(link::TemplateDisplayName(ToFilesystemPath(path)));
+    return QString::fromStdString(link::TemplateDisplayName(platform::ToFsPath(path)));
 }
 
 } // namespace zelmora::radio

@@ -110,7 +110,7 @@ void TransferDialog::onDrawItem(int id, QPainter& painter, const QRect&) {
 }
 
 void TransferDialog::startTick() {
-    setTimer(kTransferTimer, kTransferTickMilliseconds);
+    setTimer(kTransferTimer, static_cast<int>(link::kCloneTick.count()));
 }
 
 void TransferDialog::stopTick() {

@@ -1,8 +1,9 @@
 #pragma once
 // What the read and the write dialogs share: they run a clone transfer of link/ over the
-// program's serial port, feed it the 250 ms tick of timer 1 (the port feeds it every arrival of
-// bytes itself), show its progress in the indicator of control 101 and its messages in boxes,
-// and end with 0 when it succeeds and -1 otherwise. "Cancel" and closing the window cancel it.
+// program's serial port, feed it the transfer tick (link::kCloneTick) on timer 1 (the port feeds it
+// every arrival of bytes itself), show its progress in the indicator of control 101 and its
+// messages in boxes, and end with 0 when it succeeds and -1 otherwise. "Cancel" and closing the
+// window cancel it.
 
 #include "link/clone_host.h"
 #include "link/clone_transfer.h"
@@ -19,7 +20,6 @@ namespace zelmora::radio {
 
 inline constexpr int kIdProgress = 101;
 inline constexpr int kTransferTimer = 1;
-inline constexpr int kTransferTickMilliseconds = 250;
 
 class TransferDialog : public platform::Dialog, public link::CloneHost {
 public:

@@ -4,6 +4,7 @@
 #include "link/clone_writer.h"
 #include "link/write_template.h"
 #include "model/message_sink.h"
+#include "platform/fs_path.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -135,7 +136,7 @@ bool WriteDialog::applyTemplateFile() {
     link::ApplyTemplate(image_, documentImage_);
     TemplateMessageSink sink(widget());
     return link::UseTemplateFile(sink, settings_.UseTemplate,
-                                 ToFilesystemPath(settings_.TemplateFile),
+                                 platform::ToFsPath(settings_.TemplateFile),
                                  image_) != link::TemplateStep::Refused;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/about_dialog.h"
 
 #include "shell/app.h"
+#include "zelmora_version.h"
 
 namespace zelmora::shell {
 
@@ -14,8 +15,8 @@ platform::DialogTemplate AboutDialogTemplate() {
     t.controls = {
         {-1, ControlKind::Static, QStringLiteral("Zelmora"), 10, 24, 152, 10,
          platform::kAlignCenter},
-        {-1, ControlKind::Static, QStringLiteral("Version 1.00"), 10, 44, 152, 8,
-         platform::kAlignCenter},
+        {-1, ControlKind::Static, QStringLiteral("Version ") + QLatin1String(kVersionText), 10, 44,
+         152, 8, platform::kAlignCenter},
         {platform::kIdOk, ControlKind::PushButton, QStringLiteral("OK"), 61, 90, 50, 14,
          platform::kDefaultButton},
     };

@@ -4,11 +4,11 @@
 #include "model/new_document.h"
 #include "model/rdf_file.h"
 #include "platform/file_dialog.h"
+#include "platform/fs_path.h"
 #include "platform/message_box.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/file_name_rules.h"
-#include "shell/fs_path.h"
 #include "shell/main_panel.h"
 #include "shell/main_window.h"
 #include "shell/message_box_sink.h"
@@ -39,12 +39,12 @@ void TakeFileName(App& app, const QString& path) {
 
 bool WriteCurrentDocument(App& app, const QString& path) {
     MessageBoxSink sink(app.ownerWindow());
-    return WriteRadioDataFile(sink, app.currentDocument, ToFsPath(path));
+    return WriteRadioDataFile(sink, app.currentDocument, platform::ToFsPath(path));
 }
 
 bool LoadIntoWorkBuffer(App& app, const QString& path) {
     MessageBoxSink sink(app.ownerWindow());
-    return LoadRadioDataFile(sink, app.workBuffer, ToFsPath(path));
+    return LoadRadioDataFile(sink, app.workBuffer, platform::ToFsPath(path));
 }
 
 // Loads through the work buffer, so a file that fails leaves the document, its name and its

@@ -12,6 +12,7 @@
 #include "shell/profile_settings.h"
 #include "shell/radio_commands.h"
 #include "shell/screenshot_mode.h"
+#include "zelmora_version.h"
 
 #include <QApplication>
 
@@ -76,7 +77,7 @@ void ActivateRunningWindow() {
 int RunZelmora(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QLatin1String(kVersionText));
     // The program ends when its main window closes, whatever else (help) is still open.
     QApplication::setQuitOnLastWindowClosed(false);
 

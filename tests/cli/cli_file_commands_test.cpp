@@ -111,6 +111,8 @@ TEST_F(CliFileCommands, HelpAndVersionExitZero) {
         EXPECT_FALSE(run.out.empty());
     }
     EXPECT_NE(RunCli({"--help"}).out.find("compare"), std::string::npos);
+    // The About box says "Version 1.00" too: one number for the program and the tool.
+    EXPECT_EQ(RunCli({"--version"}).out, "zelmora-cli 1.00\n");
 }
 
 TEST_F(CliFileCommands, NewWritesAWholeDocumentAndKeepsAnExistingFile) {
@@ -245,10 +247,11 @@ TEST_F(CliFileCommands, OutputThatCannotBeWrittenIsAFailure) {
     const QString file = newFile("full-disk.rdf");
     for (const QStringList& args :
          {QStringList{"dump", file}, QStringList{"list", file}, QStringList{"check", file},
-          QStringList{"compare", file, file}, QStringList{"--help"}}) {
+          QStringList{"compare", file, file}, QStringList{"--help"}, QStringList{"--version"}}) {
         const CliRun run = RunCli(args, QStringLiteral("/dev/full"));
         EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
-        EXPECT_NE(run.err.find("cannot write to standard output"), std::string::npos)
+        EXPECT_NE(run.err.find("cannot write to standard output: No space left on device"),
+                  std::string::npos)
             << args.join(' ').toStdString() << "\n"
             << run.err;
     }

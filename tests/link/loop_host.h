@@ -1,5 +1,5 @@
 #pragma once
-// A transfer host on Qt's event loop with the real 250 ms tick, for the tests over a
+// A transfer host on Qt's event loop with the real transfer tick (kCloneTick), for the tests over a
 // pseudo-terminal: records when things happened and answers messages from a queue.
 
 #include "link/clone_host.h"
@@ -25,7 +25,7 @@ public:
     };
 
     LoopHost() {
-        tick_.setInterval(250);
+        tick_.setInterval(kCloneTick);
         tick_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&tick_, &QTimer::timeout, [this] {
             if (transfer_ != nullptr) {

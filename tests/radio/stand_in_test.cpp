@@ -2,6 +2,7 @@
 // pseudo-terminal, as a user without a radio would try the program.
 #include "model/message_sink.h"
 #include "model/rdf_file.h"
+#include "platform/fs_path.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/serial/serial_link.h"
@@ -75,7 +76,7 @@ protected:
 TEST_F(StandInTest, ReadsTheImageTheRadioSends) {
     const RadioDocument radio = SampleDocument(21);
     CollectingMessageSink sink;
-    ASSERT_TRUE(WriteRadioDataFile(sink, radio, ToFilesystemPath(file("radio.rdf"))));
+    ASSERT_TRUE(WriteRadioDataFile(sink, radio, platform::ToFsPath(file("radio.rdf"))));
     StandIn standIn({QStringLiteral("send"), file("radio.rdf"), QStringLiteral("--fast"),
                      QStringLiteral("--wait-enter"), QStringLiteral("--timeout"),
                      QStringLiteral("30")});
@@ -115,7 +116,7 @@ TEST_F(StandInTest, WritesTheImageIntoTheRadio) {
 
     RadioDocument received;
     CollectingMessageSink sink;
-    ASSERT_TRUE(LoadRadioDataFile(sink, received, ToFilesystemPath(file("received.rdf"))));
+    ASSERT_TRUE(LoadRadioDataFile(sink, received, platform::ToFsPath(file("received.rdf"))));
     EXPECT_EQ(Bytes(received.image()), Bytes(document.image()));
 }
 

@@ -3,6 +3,7 @@
 #include "model/message_sink.h"
 #include "model/rdf_file.h"
 #include "platform/file_dialog.h"
+#include "platform/fs_path.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "radio/radio_link.h"
@@ -48,7 +49,7 @@ protected:
         image[777] = 0xD4;
         const QString path = profileFile.dir() + QStringLiteral("/my radio.rdf");
         CollectingMessageSink sink;
-        EXPECT_TRUE(WriteRadioDataFile(sink, t, ToFilesystemPath(path)));
+        EXPECT_TRUE(WriteRadioDataFile(sink, t, platform::ToFsPath(path)));
         return path;
     }
 

@@ -6,10 +6,10 @@
 #include "model/image_map.h"
 #include "model/message_sink.h"
 #include "model/rdf_file.h"
+#include "platform/fs_path.h"
 #include "platform/message_box.h"
 #include "shell/commands.h"
 #include "shell/file_commands.h"
-#include "shell/fs_path.h"
 #include "shell/main_panel.h"
 #include "shell/main_window.h"
 #include "shell/radio_commands.h"
@@ -165,7 +165,7 @@ TEST_P(GetDataAfterPromptTest, CancelledPortDialogLeavesTheNewDocument) {
     EXPECT_TRUE(app().document.Untitled);
     RadioDocument onDisk;
     CollectingMessageSink sink;
-    ASSERT_TRUE(LoadRadioDataFile(sink, onDisk, ToFsPath(file)));
+    ASSERT_TRUE(LoadRadioDataFile(sink, onDisk, platform::ToFsPath(file)));
     EXPECT_EQ(onDisk.image()[img::kAutoPowerOff],
               GetParam().saved ? kChangedPowerOff
                                : RadioContents(kOpenedSeed).image()[img::kAutoPowerOff]);

@@ -5,9 +5,9 @@
 #include "model/image_map.h"
 #include "model/message_sink.h"
 #include "model/rdf_file.h"
+#include "platform/fs_path.h"
 #include "radio/port_dialog.h"
 #include "shell/commands.h"
-#include "shell/fs_path.h"
 #include "shell/main_panel.h"
 #include "shell/radio_commands.h"
 #include "tests/shell/radio_command_fixture.h"
@@ -55,7 +55,7 @@ protected:
         ASSERT_EQ(standInExitCode(), 0) << standIn().standardError();
         RadioDocument received;
         CollectingMessageSink sink;
-        ASSERT_TRUE(LoadRadioDataFile(sink, received, ToFsPath(receivedPath())));
+        ASSERT_TRUE(LoadRadioDataFile(sink, received, platform::ToFsPath(receivedPath())));
         EXPECT_EQ(ImageBytes(received), image);
     }
 

@@ -4,8 +4,8 @@
 #include "model/rdf_file.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
+#include "platform/fs_path.h"
 #include "platform/help.h"
-#include "shell/fs_path.h"
 #include "shell/startup.h"
 
 #include <QCoreApplication>
@@ -74,7 +74,7 @@ QString ShellTest::writeRadioFile(const QString& name, const RadioDocument* docu
     const QString full = path(name);
     QDir().mkpath(QFileInfo(full).absolutePath());
     CollectingMessageSink sink;
-    EXPECT_TRUE(WriteRadioDataFile(sink, document ? *document : fresh, ToFsPath(full)));
+    EXPECT_TRUE(WriteRadioDataFile(sink, document ? *document : fresh, platform::ToFsPath(full)));
     return full;
 }
 

@@ -1,8 +1,8 @@
-#include "shell/fs_path.h"
+#include "platform/fs_path.h"
 
 #include <QFile>
 
-namespace zelmora::shell {
+namespace zelmora::platform {
 
 std::filesystem::path ToFsPath(const QString& path) {
 #ifdef Q_OS_WIN
@@ -10,8 +10,9 @@ std::filesystem::path ToFsPath(const QString& path) {
 #else
     // The bytes the file system uses for this name (UTF-8 on every current system).
     const QByteArray bytes = QFile::encodeName(path);
-    return std::filesystem::path(std::string(bytes.constData(), bytes.size()));
+    return std::filesystem::path(
+        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 #endif
 }
 
-} // namespace zelmora::shell
+} // namespace zelmora::platform

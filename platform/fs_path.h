@@ -4,8 +4,9 @@
 #include <QString>
 #include <filesystem>
 
-namespace zelmora::shell {
+namespace zelmora::platform {
 
+// The name as the file system spells it (UTF-16 on Windows, the local 8-bit encoding elsewhere).
 std::filesystem::path ToFsPath(const QString& path);
 
-} // namespace zelmora::shell
+} // namespace zelmora::platform
