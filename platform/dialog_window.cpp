@@ -1,5 +1,6 @@
 #include "platform/dialog_window.h"
 
+#include "platform/control_accessibility.h"
 #include "platform/dialog_controls.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace zelmora::platform {
 namespace {
@@ -39,6 +41,7 @@ Qt::Alignment textAlignment(unsigned style) {
 
 DialogWindow::DialogWindow(Dialog& dialog, QWidget* owner, bool childPanel)
     : QDialog(owner), dialog_(&dialog), units_(dialogFont(dialog.dialogTemplate())) {
+    installControlAccessibility();
     const DialogTemplate& tmpl = dialog.dialogTemplate();
     setObjectName(tmpl.name);
     setFont(dialogFont(tmpl));
@@ -67,11 +70,32 @@ DialogWindow::~DialogWindow() {
 }
 
 void DialogWindow::build() {
-    const DialogTemplate& tmpl = dialog_->dialogTemplate();
+    const std::vector<ControlTemplate>& templates = dialog_->dialogTemplate().controls;
+    std::vector<DialogControl> entries;
+    entries.reserve(templates.size());
+    for (const ControlTemplate& control : templates) {
+        entries.push_back({control.id, control.kind, control.style, nullptr});
+    }
+
+    // Group boxes first, the largest first, so that each box exists before what it frames.
+    std::vector<std::size_t> boxes;
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        if (templates[i].kind == ControlKind::GroupBox) {
+            boxes.push_back(i);
+        }
+    }
+    std::stable_sort(boxes.begin(), boxes.end(), [&templates](std::size_t a, std::size_t b) {
+        return templates[a].width * templates[a].height > templates[b].width * templates[b].height;
+    });
     QButtonGroup* radioGroup = nullptr;
+    for (std::size_t i : boxes) {
+        entries[i].widget = createControl(templates[i], radioGroup, entries[i]);
+    }
+
     ControlKind previousKind = ControlKind::Static;
-    controls_.reserve(tmpl.controls.size());
-    for (const ControlTemplate& control : tmpl.controls) {
+    StaticText* label = nullptr; // the static text just before the control, if any
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        const ControlTemplate& control = templates[i];
         // Radio buttons form a group until a radio button that starts a new one or another
         // kind of control.
         if (control.kind != ControlKind::RadioButton || previousKind != ControlKind::RadioButton ||
@@ -79,11 +103,14 @@ void DialogWindow::build() {
             radioGroup = nullptr;
         }
         previousKind = control.kind;
-
-        DialogControl entry{control.id, control.kind, control.style, nullptr};
-        QWidget* widget = createControl(control, radioGroup, entry);
-        entry.widget = widget;
+        DialogControl& entry = entries[i];
+        if (entry.widget == nullptr) {
+            entry.widget = createControl(control, radioGroup, entry);
+        }
+        QWidget* widget = entry.widget;
         widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+        nameForAccessibility(control.kind, widget, label);
+        label = qobject_cast<StaticText*>(widget);
         if (control.style & kFixedFont) {
             widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         }
@@ -93,12 +120,60 @@ void DialogWindow::build() {
         if (control.style & kHidden) {
             widget->hide();
         }
-        controls_.push_back(entry);
-        if (control.id != -1 && !byId_.contains(control.id)) {
-            byId_.insert(control.id, controls_.size() - 1);
-        }
-        connectSignals(controls_.back());
     }
+
+    controls_ = std::move(entries);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].id != -1 && !byId_.contains(controls_[i].id)) {
+            byId_.insert(controls_[i].id, i);
+        }
+        connectSignals(controls_[i]);
+    }
+}
+
+void DialogWindow::nameForAccessibility(ControlKind kind, QWidget* widget, StaticText* label) {
+    switch (kind) {
+    case ControlKind::Edit:
+    case ControlKind::DropDownList:
+    case ControlKind::DropDownCombo:
+    case ControlKind::ListBox:
+        // Controls without a text of their own are named by the label in front of them, so a
+        // drop-down list is announced by what it sets, not by its current value.
+        if (label != nullptr) {
+            widget->setAccessibleName(label->text());
+            label->setBuddy(widget);
+        }
+        break;
+    case ControlKind::GroupBox:
+        widget->setAccessibleName(static_cast<QGroupBox*>(widget)->title().trimmed());
+        break;
+    case ControlKind::Static:
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::OwnerDrawButton:
+        break; // named by their own text, or by the code that draws them
+    }
+}
+
+void DialogWindow::placeInFrame(QWidget* widget, QRect geometry) {
+    // A control inside a group box's frame is the box's child, at the same place on screen.
+    QWidget* frame = nullptr;
+    QRect frameRect;
+    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+        const QRect boxRect(box->mapTo(this, QPoint(0, 0)), box->size());
+        if (box != widget && boxRect.contains(geometry) &&
+            (frame == nullptr || frameRect.contains(boxRect))) {
+            frame = box;
+            frameRect = boxRect;
+        }
+    }
+    if (frame != nullptr) {
+        // The widget was the last one made, so it stays last in the focus chain.
+        widget->setParent(frame);
+        geometry.translate(-frameRect.topLeft());
+    }
+    widget->setGeometry(geometry);
 }
 
 QWidget* DialogWindow::createControl(const ControlTemplate& control, QButtonGroup*& radioGroup,
@@ -223,7 +298,7 @@ QWidget* DialogWindow::createControl(const ControlTemplate& control, QButtonGrou
             this);
         break;
     }
-    widget->setGeometry(geometry);
+    placeInFrame(widget, geometry);
     return widget;
 }
 
@@ -447,9 +522,12 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 const DialogControl* DialogWindow::controlOf(const QWidget* widget) const {
-    for (const DialogControl& c : controls_) {
-        if (widget != nullptr && (c.widget == widget || c.widget->isAncestorOf(widget))) {
-            return &c;
+    // The innermost control: a group box is an ancestor of the controls it frames.
+    for (const QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
+        for (const DialogControl& c : controls_) {
+            if (c.widget == w) {
+                return &c;
+            }
         }
     }
     return nullptr;

@@ -16,6 +16,7 @@ class QTimer;
 namespace zelmora::platform {
 
 class OwnerDrawDelegate;
+class StaticText;
 
 struct DialogControl {
     int id;
@@ -69,6 +70,8 @@ private:
     void build();
     QWidget* createControl(const ControlTemplate& control, QButtonGroup*& currentGroup,
                            DialogControl& entry);
+    void placeInFrame(QWidget* widget, QRect geometry);
+    static void nameForAccessibility(ControlKind kind, QWidget* widget, StaticText* label);
     void connectSignals(const DialogControl& entry);
     void notify(int id, Notification notification);
     void requestClose();

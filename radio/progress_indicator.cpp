@@ -1,6 +1,7 @@
 #include "radio/progress_indicator.h"
 
 #include "link/clone_progress.h"
+#include "platform/control_accessibility.h"
 
 #include <QColor>
 #include <QFont>
@@ -27,6 +28,10 @@ void ProgressIndicator::InitProgress(QWidget* button, std::int32_t range) {
     maximumFillWidth_ = width_ - 2;
     // A button too small to hold an interior shows only its frame.
     surface_ = innerWidth_ > 0 && innerHeight_ > 0;
+    if (button != nullptr) {
+        button->setAccessibleName(QStringLiteral("Progress"));
+        platform::exposeAsProgressBar(button, percent_);
+    }
 }
 
 void ProgressIndicator::SetProgress(std::int32_t position) {
@@ -39,6 +44,7 @@ void ProgressIndicator::SetProgress(std::int32_t position) {
     percent_ = percent;
     fillWidth_ = fill;
     if (button_) {
+        platform::exposeAsProgressBar(button_, percent_);
         button_->update();
     }
 }
@@ -82,6 +88,7 @@ void ProgressIndicator::DrawProgress(QPainter& painter) const {
 }
 
 void ProgressIndicator::ReleaseProgress() {
+    platform::stopExposingAsProgressBar(button_);
     button_ = nullptr;
     surface_ = false;
 }

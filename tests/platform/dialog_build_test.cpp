@@ -67,8 +67,10 @@ TEST_F(DialogBuild, ControlsHaveTheirKindAndTheirTemplatePlaceInDialogUnits) {
         QWidget* w = dialog.control(c.id);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->inherits(c.qtClass));
-        EXPECT_EQ(w->geometry(), QRect(round4(c.x, base.width()), round8(c.y, base.height()),
-                                       round4(c.w, base.width()), round8(c.h, base.height())));
+        // Where it stands in the dialog, also when a group box holds it.
+        EXPECT_EQ(QRect(w->mapTo(dialog.widget(), QPoint(0, 0)), w->size()),
+                  QRect(round4(c.x, base.width()), round8(c.y, base.height()),
+                        round4(c.w, base.width()), round8(c.h, base.height())));
     }
 }
 

@@ -1,6 +1,10 @@
 #include "link/clone_progress.h"
+#include "platform/control_accessibility.h"
+#include "platform/dialog_controls.h"
 #include "radio/progress_indicator.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -95,6 +99,24 @@ TEST(ProgressDrawing, BlueBarFromTheLeftInABlackFrameWithTheTextInvertedOverIt) 
     EXPECT_TRUE(HasColour(image, bar, white)) << "no white text on the bar";
     EXPECT_TRUE(HasColour(image, rest, blue)) << "no blue text beside the bar";
     EXPECT_FALSE(HasColour(image, image.rect(), Qt::green)) << "a pixel left undrawn";
+}
+
+TEST(ProgressAccessibility, TheButtonIsAProgressBarWithTheShownPercentWhileBound) {
+    platform::installControlAccessibility();
+    platform::OwnerDrawButton button({}, nullptr);
+    button.resize(131, 17);
+    button.setEnabled(false);
+    ProgressIndicator indicator;
+    indicator.InitProgress(&button, link::kCloneProgressRange);
+    indicator.SetProgress(1962);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Progress"));
+    ASSERT_NE(a->valueInterface(), nullptr);
+    EXPECT_EQ(a->valueInterface()->currentValue().toInt(), 50);
+    indicator.ReleaseProgress();
+    EXPECT_NE(a->role(), QAccessible::ProgressBar);
 }
 
 } // namespace
