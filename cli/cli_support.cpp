@@ -8,14 +8,6 @@
 
 namespace zelmora::cli {
 
-void StreamMessageSink::showError(std::string_view message) {
-    stream_ << PrintableText(message, true);
-    if (message.empty() || message.back() != '\n') {
-        stream_ << '\n';
-    }
-    stream_.flush();
-}
-
 bool OutputBuffer::fail() {
     if (error_ == 0) {
         error_ = errno != 0 ? errno : EIO;
@@ -75,24 +67,5 @@ bool RefusesToReplace(const std::filesystem::path& path, const std::string& argu
     return true;
 }
 
-std::string PrintableText(std::string_view utf8, bool keepLineBreaks) {
-    std::string text;
-    text.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        const bool c1 = byte == 0xC2 && i + 1 < utf8.size() &&
-                        static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
-        if (c1) {
-            text += '?';
-            ++i;
-        } else if ((byte < 0x20 && !(keepLineBreaks && byte == '\n')) || byte == 0x7F) {
-            text += '?';
-        } else {
-            text += static_cast<char>(byte);
-        }
-    }
-    return text;
-}
 
 } // namespace zelmora::cli

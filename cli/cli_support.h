@@ -2,6 +2,7 @@
 // What the file commands of zelmora-cli share: messages on standard error, loading a file.
 
 #include "model/message_sink.h"
+#include "model/text_util.h"
 #include "model/radio_document.h"
 
 #include <cstdio>
@@ -11,16 +12,6 @@
 #include <string>
 
 namespace zelmora::cli {
-
-// Shows each model message on the stream, as the program shows it in a box.
-class StreamMessageSink final : public MessageSink {
-public:
-    explicit StreamMessageSink(std::ostream& stream) : stream_(stream) {}
-    void showError(std::string_view message) override;
-
-private:
-    std::ostream& stream_;
-};
 
 // The commands' standard output. It keeps the reason of the first write that failed, which a
 // plain stream forgets: a long listing fails somewhere in the middle, not at the final flush.
@@ -51,9 +42,5 @@ int ReportUnwrittenOutput(OutputBuffer& out, std::ostream& err, int exitCode);
 bool RefusesToReplace(const std::filesystem::path& path, const std::string& argument, bool force,
                       std::ostream& err);
 
-// UTF-8 text from a file made safe for a terminal: every control character (C0, DEL, C1) becomes
-// "?", so a comment or a radio name cannot move the cursor, retitle the window or break a line.
-// With `keepLineBreaks`, "\n" stays (for the program's own multi-line messages).
-std::string PrintableText(std::string_view utf8, bool keepLineBreaks = false);
 
 } // namespace zelmora::cli

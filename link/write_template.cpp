@@ -20,7 +20,9 @@ TemplateStep UseTemplateFile(MessageSink& sink, bool useTemplate,
         return TemplateStep::NotUsed;
     }
     if (templatePath.empty()) {
-        sink.showError(kNoTemplateFile);
+        // Not an error of the file: the box has no icon.
+        sink.show(Message{std::string(kNoTemplateFile), std::string(kZelmoraCaption),
+                          MessageIcon::None, MessageButtons::Ok, -1});
         return TemplateStep::Refused;
     }
     RadioDocument templateDocument;

@@ -30,4 +30,24 @@ char HexDigitChar(unsigned v) {
     return "0123456789ABCDEF"[v & 0x0F];
 }
 
+std::string PrintableText(std::string_view utf8, bool keepLineBreaks) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < utf8.size() &&
+                        static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+        if (c1) {
+            text += '?';
+            ++i;
+        } else if ((byte < 0x20 && !(keepLineBreaks && byte == '\n')) || byte == 0x7F) {
+            text += '?';
+        } else {
+            text += static_cast<char>(byte);
+        }
+    }
+    return text;
+}
+
 } // namespace zelmora

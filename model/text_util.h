@@ -1,5 +1,5 @@
 #pragma once
-// Small text helpers shared by the dialogs: blanks and hexadecimal digits.
+// Small text helpers: blanks, hexadecimal digits, text made safe for a terminal.
 
 #include <string>
 #include <string_view>
@@ -14,5 +14,9 @@ void TrimTrailingBlanks(std::string& text);
 int HexDigitValue(char16_t c);
 // The digit of the low four bits of v: "0"-"9", then capital "A"-"F".
 char HexDigitChar(unsigned v);
+// UTF-8 text from a file made safe for a terminal: every control character (C0, DEL, C1) becomes
+// "?", so a comment or a radio name cannot move the cursor, retitle the window or break a line.
+// With `keepLineBreaks`, "\n" stays (for the program's own multi-line messages).
+std::string PrintableText(std::string_view utf8, bool keepLineBreaks = false);
 
 } // namespace zelmora

@@ -2,6 +2,8 @@
 // Message boxes. A test can answer them in advance and read back what was shown; everything
 // else about the caller stays real.
 
+#include "model/message_sink.h"
+
 #include <QString>
 #include <vector>
 
@@ -9,13 +11,23 @@ class QWidget;
 
 namespace zelmora::platform {
 
-enum class MessageIcon { None, Stop, Information, Question };
-enum class MessageButtons { Ok, YesNo, YesNoCancel, RetryCancel };
-enum class MessageAnswer { Ok, Yes, No, Cancel, Retry };
+using zelmora::MessageAnswer;
+using zelmora::MessageButtons;
+using zelmora::MessageIcon;
 
 // An empty caption shows as "Error", the platform's caption for a box without one of its own.
 MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
+
+// Shows each message in a box owned by `owner` (which may be null).
+class MessageBoxSink final : public MessageSink {
+public:
+    explicit MessageBoxSink(QWidget* owner) : owner_(owner) {}
+    MessageAnswer show(const Message& message) override;
+
+private:
+    QWidget* owner_;
+};
 
 namespace testing {
 

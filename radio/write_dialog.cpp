@@ -16,31 +16,6 @@ namespace zelmora::radio {
 
 using platform::ControlKind;
 
-namespace {
-
-const QString kZelmoraCaption = QStringLiteral("Zelmora");
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The messages of the template step, owned by the dialog with the caption "Zelmora": the
-// loader's with the stop icon, the missing file's without one.
-class TemplateMessageSink final : public MessageSink {
-public:
-    explicit TemplateMessageSink(QWidget* owner) : owner_(owner) {}
-    void showError(std::string_view message) override {
-        const auto icon = message == link::kNoTemplateFile ? platform::MessageIcon::None
-                                                           : platform::MessageIcon::Stop;
-        platform::showMessage(owner_, FromView(message), kZelmoraCaption, icon);
-    }
-
-private:
-    QWidget* owner_;
-};
-
-} // namespace
-
 platform::DialogTemplate WriteDialogTemplate() {
     platform::DialogTemplate t;
     t.name = QStringLiteral("DlgWriteFT3000");
@@ -134,7 +109,7 @@ void WriteDialog::startSending() {
 bool WriteDialog::applyTemplateFile() {
     // Back to the document's own bytes first: an earlier attempt may have put a template's in.
     link::ApplyTemplate(image_, documentImage_);
-    TemplateMessageSink sink(widget());
+    platform::MessageBoxSink sink(widget());
     return link::UseTemplateFile(sink, settings_.UseTemplate,
                                  platform::ToFsPath(settings_.TemplateFile),
                                  image_) != link::TemplateStep::Refused;

@@ -11,7 +11,7 @@
 #include "shell/file_name_rules.h"
 #include "shell/main_panel.h"
 #include "shell/main_window.h"
-#include "shell/message_box_sink.h"
+#include "platform/message_box.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,12 +38,12 @@ void TakeFileName(App& app, const QString& path) {
 }
 
 bool WriteCurrentDocument(App& app, const QString& path) {
-    MessageBoxSink sink(app.ownerWindow());
+    platform::MessageBoxSink sink(app.ownerWindow());
     return WriteRadioDataFile(sink, app.currentDocument, platform::ToFsPath(path));
 }
 
 bool LoadIntoWorkBuffer(App& app, const QString& path) {
-    MessageBoxSink sink(app.ownerWindow());
+    platform::MessageBoxSink sink(app.ownerWindow());
     return LoadRadioDataFile(sink, app.workBuffer, platform::ToFsPath(path));
 }
 

@@ -10,7 +10,7 @@
 #include "tools/radio/radio_session.h"
 #include "tools/radio/receive_mode.h"
 #include "tools/radio/send_mode.h"
-#include "tools/radio/stream_message_sink.h"
+#include "model/message_sink.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -43,7 +43,7 @@ bool CheckSaveTarget(const std::filesystem::path& target, MessageSink& sink) {
 }
 
 int Run(const RadioOptions& options) {
-    StreamMessageSink sink(std::cerr);
+    StreamMessageSink sink(std::cerr, "zelmora-radio: ");
     CloneStream stream{};
     if (options.mode == RadioMode::Send) {
         RadioDocument document;
