@@ -1,0 +1,13 @@
+#pragma once
+// What the dialogs remember from one use to the next for the run of the program, and never
+// save. The program holds one; zelmora-cli holds its own for a command.
+
+#include "model/band_memory.h"
+
+namespace zelmora {
+
+struct RunState {
+    BandMemory bandMemory; // the edit dialog's per-band defaults
+};
+
+} // namespace zelmora
