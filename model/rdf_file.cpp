@@ -4,6 +4,7 @@
 #include "model/path_text.h"
 #include "model/rdf_header.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -157,7 +158,7 @@ bool WriteReplacing(MessageSink& sink, const RadioDocument& document,
 
 // The file to load, opened without waiting: a named pipe that nobody writes to then reads as
 // empty instead of holding the program forever. Reading itself waits as usual.
-class InputFile {
+class InputFile final : public ByteSource {
 public:
     explicit InputFile(const std::filesystem::path& path)
         : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
@@ -184,7 +185,7 @@ public:
     bool isOpen() const { return fd_ >= 0; }
 
     // Reads until `count` bytes, the end of the file or an error.
-    std::size_t read(std::uint8_t* buffer, std::size_t count) {
+    std::size_t read(std::uint8_t* buffer, std::size_t count) override {
         std::size_t total = 0;
         while (total < count) {
             const ssize_t got = ::read(fd_, buffer + total, count - total);
@@ -205,7 +206,7 @@ private:
 
 #else
 
-class InputFile {
+class InputFile final : public ByteSource {
 public:
     explicit InputFile(const std::filesystem::path& path) {
         std::error_code error;
@@ -216,7 +217,7 @@ public:
 
     bool isOpen() const { return in_.is_open(); }
 
-    std::size_t read(std::uint8_t* buffer, std::size_t count) {
+    std::size_t read(std::uint8_t* buffer, std::size_t count) override {
         in_.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(count));
         return static_cast<std::size_t>(in_.gcount());
     }
@@ -229,17 +230,20 @@ private:
 
 } // namespace
 
-bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
-                       const std::filesystem::path& path) {
-    InputFile in(path);
-    if (!in.isOpen()) {
-        return FailWithPath(sink, "Cannot open file:\n", path);
-    }
+std::size_t MemoryByteSource::read(std::uint8_t* buffer, std::size_t count) {
+    const std::size_t n = std::min(count, rest_.size());
+    std::copy_n(rest_.begin(), n, buffer);
+    rest_ = rest_.subspan(n);
+    return n;
+}
+
+bool ReadRadioDataFile(MessageSink& sink, RadioDocument& destination, ByteSource& source,
+                       std::string_view shownName) {
     RadioDocument loaded;
     std::uint8_t* bytes = loaded.data();
-    if (in.read(bytes, kHeaderRead) < kHeaderRead || bytes[2] != 0x46 || bytes[3] != 0x00 ||
+    if (source.read(bytes, kHeaderRead) < kHeaderRead || bytes[2] != 0x46 || bytes[3] != 0x00 ||
         bytes[0] != 0x52 || bytes[1] != 0x44) {
-        return FailWithPath(sink, "Not a radio data file:\n", path);
+        return Fail(sink, "Not a radio data file:\n" + std::string(shownName));
     }
     if (bytes[6] != '0' || bytes[7] != '0' || bytes[4] != '3' || bytes[5] != '0') {
         return Fail(sink, "Radio data file for for different radio:\n" +
@@ -248,11 +252,20 @@ bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
     if (loaded.u32(hdr::kFileLength) != kDocumentSize) {
         return Fail(sink, "Radio data file has invalid header");
     }
-    if (in.read(bytes + kHeaderRead, kBodyRead) < kBodyRead) {
+    if (source.read(bytes + kHeaderRead, kBodyRead) < kBodyRead) {
         return Fail(sink, "Radio data file has invalid format");
     }
     destination = loaded;
     return true;
+}
+
+bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
+                       const std::filesystem::path& path) {
+    InputFile in(path);
+    if (!in.isOpen()) {
+        return FailWithPath(sink, "Cannot open file:\n", path);
+    }
+    return ReadRadioDataFile(sink, destination, in, PathToUtf8(path));
 }
 
 bool WriteRadioDataFile(MessageSink& sink, const RadioDocument& document,

@@ -5,9 +5,32 @@
 #include "model/message_sink.h"
 #include "model/radio_document.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 namespace zelmora {
+
+// Where the loader's bytes come from: an open file, memory, or a test's own source.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Reads up to `count` bytes into `buffer`; fewer only at the end of the data or when reading
+    // failed.
+    virtual std::size_t read(std::uint8_t* buffer, std::size_t count) = 0;
+};
+
+// Bytes already in memory.
+class MemoryByteSource final : public ByteSource {
+public:
+    explicit MemoryByteSource(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
+    std::size_t read(std::uint8_t* buffer, std::size_t count) override;
+
+private:
+    std::span<const std::uint8_t> rest_;
+};
 
 // Loads a file of this radio, checking in order: it opens ("Cannot open file:\n%s"), it has a
 // header of 180 bytes with the magic ("Not a radio data file:\n%s"), the model code ("Radio data
@@ -16,6 +39,11 @@ namespace zelmora {
 // format"). Bytes after the first 7624 are ignored. `destination` changes only on success.
 bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
                        const std::filesystem::path& path);
+
+// The checks of LoadRadioDataFile after the file has opened, on bytes from `source`;
+// `shownName` stands for the path in the messages.
+bool ReadRadioDataFile(MessageSink& sink, RadioDocument& destination, ByteSource& source,
+                       std::string_view shownName);
 
 // Writes the 7624 bytes to a temporary file beside the target, flushes it to the disk and
 // renames it over the target, so a failure leaves any old file whole. "Cannot create file:\n%s"

@@ -1,5 +1,5 @@
-// libFuzzer target: any file content goes through the loader and, when it loads, through every
-// reader of a loaded document. Built by scripts/fuzz.sh, not by the ordinary build.
+// libFuzzer target: any file content goes through the loader (from memory) and, when it loads,
+// through every reader of a loaded document. Built by scripts/fuzz.sh, not by the ordinary build.
 
 #include "model/channel_numbering.h"
 #include "model/channel_summary.h"
@@ -11,27 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 
 namespace {
-
-// The file each input is written to; removed when the fuzzer exits.
-struct InputFile {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("zelmora-fuzz-input-" + std::to_string(::getpid()) + ".rdf");
-    ~InputFile() {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    }
-};
-
-const std::filesystem::path& InputPath() {
-    static const InputFile file;
-    return file.path;
-}
 
 // Keeps the results of the readers observable.
 volatile std::size_t g_observed = 0;
@@ -46,17 +27,10 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zelmora;
-    if (std::FILE* file = std::fopen(InputPath().c_str(), "wb")) {
-        if (size > 0) {
-            std::fwrite(data, 1, size, file);
-        }
-        std::fclose(file);
-    } else {
-        return 0;
-    }
     DiscardingSink sink;
     RadioDocument document;
-    if (!LoadRadioDataFile(sink, document, InputPath())) {
+    MemoryByteSource source({data, size});
+    if (!ReadRadioDataFile(sink, document, source, "FUZZ.RDF")) {
         return 0;
     }
     std::size_t total = RadioTypeName(document).size() + document.documentComment().size();
