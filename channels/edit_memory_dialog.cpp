@@ -1,0 +1,2 @@
+// Filled in by the channel-editing work.
+namespace zelmora::channels {}
