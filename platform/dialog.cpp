@@ -2,6 +2,7 @@
 
 #include "platform/dialog_controls.h"
 #include "platform/dialog_window.h"
+#include "platform/focus_return.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,6 +92,7 @@ int Dialog::exec(QWidget* owner) {
     if (window_ != nullptr) {
         return -1; // already open
     }
+    const FocusReturn focusReturn(owner);
     result_ = -1;
     QPointer<DialogWindow> window = new DialogWindow(*this, owner, false);
     window_ = window;

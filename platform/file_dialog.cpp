@@ -1,5 +1,7 @@
 #include "platform/file_dialog.h"
 
+#include "platform/focus_return.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -52,6 +54,7 @@ std::optional<QString> run(QWidget* owner, const FileDialogRequest& request, boo
         return choice;
     }
 
+    const FocusReturn focusReturn(owner);
     QFileDialog dialog(owner, request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

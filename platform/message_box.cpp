@@ -1,7 +1,14 @@
 #include "platform/message_box.h"
 
+#include "platform/focus_return.h"
+
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
 #include <deque>
 
 namespace zelmora::platform {
@@ -73,9 +80,60 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The room a window manager's title bar takes besides the caption: the window's icon and up to
+// three buttons, each about as wide as the bar is high, and the margins between them.
+int titleBarFurniture(const QWidget& window) {
+    const int bar =
+        std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window),
+                 window.fontMetrics().height() + 8);
+    return 4 * bar + 24;
+}
+
+// A box never narrower than its caption, centred over its owner's window, or over the screen
+// while that window is not shown yet (during start-up the window manager has not placed it).
+class CaptionedBox : public QMessageBox {
+public:
+    CaptionedBox(Icon icon, const QString& caption, const QString& text, QWidget* owner)
+        : QMessageBox(icon, caption, text, NoButton, owner) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // gives the box its size
+        if (event->spontaneous()) {
+            return;
+        }
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        const int wanted =
+            QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + titleBarFurniture(*this);
+        if (width() < wanted) {
+            setFixedWidth(wanted);
+        }
+        move(centredTopLeft());
+    }
+
+private:
+    QPoint centredTopLeft() const {
+        QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+        QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+        const QRect avail = screen != nullptr ? screen->availableGeometry() : QRect();
+        const QRect area = owner != nullptr && owner->isVisible() ? owner->frameGeometry() : avail;
+        const QSize frame = frameGeometry().size().expandedTo(size());
+        QPoint topLeft = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+        if (!avail.isEmpty()) {
+            topLeft.setX(std::clamp(topLeft.x(), avail.left(),
+                                    std::max(avail.left(), avail.right() + 1 - frame.width())));
+            topLeft.setY(std::clamp(topLeft.y(), avail.top(),
+                                    std::max(avail.top(), avail.bottom() + 1 - frame.height())));
+        }
+        return topLeft;
+    }
+};
+
 MessageAnswer runBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
                      MessageButtons buttons) {
-    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton, owner);
+    const FocusReturn focusReturn(owner);
+    CaptionedBox box(qtIcon(icon), caption, text, owner);
     if (owner != nullptr) {
         box.setWindowModality(Qt::WindowModal);
     }

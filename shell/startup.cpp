@@ -15,8 +15,26 @@
 #include "zelmora_version.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QScreen>
 
 namespace zelmora::shell {
+namespace {
+
+// The program places its window, centred on the screen, rather than leaving it to the window
+// manager: boxes shown during start-up then stand over it, not over a corner of the screen.
+void PlaceMainWindow(QWidget& window) {
+    window.ensurePolished(); // its menu bar takes its final height
+    if (QLayout* layout = window.layout()) {
+        layout->activate();
+    }
+    if (const QScreen* screen = window.screen()) {
+        const QRect area = screen->availableGeometry();
+        window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    }
+}
+
+} // namespace
 
 std::unique_ptr<App> StartApplication(const QStringList& arguments) {
     auto app = std::make_unique<App>();
@@ -30,6 +48,7 @@ std::unique_ptr<App> StartApplication(const QStringList& arguments) {
         app->debug = true;
         app->mainWindow()->insertDebugItems();
     }
+    PlaceMainWindow(*app->mainWindow());
     app->mainWindow()->show();
 
     OpenSerialPortAtStart(*app);

@@ -2,8 +2,10 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -91,6 +93,47 @@ TEST_F(MessageBoxSeam, TheRealBoxShowsTheCaptionIconAndButtonsAsked) {
     EXPECT_EQ(title, QStringLiteral("Error"));
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttons.size(), 2);
+}
+
+// Shows a real box and presses its first button once it is up; returns where it stood.
+QRect geometryOfRealBox(QWidget* owner, const QString& text, const QString& caption) {
+    QRect shownAt;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownAt = box->frameGeometry();
+        box->buttons().front()->click();
+    });
+    showMessage(owner, text, caption, MessageIcon::None);
+    return shownAt;
+}
+
+TEST_F(MessageBoxSeam, RealBoxesStandCentredOverTheirOwnerOrTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    auto offCentre = [](QWidget* owner, const QRect& area) {
+        const QRect box =
+            geometryOfRealBox(owner, QStringLiteral("Hello"), QStringLiteral("Zelmora"));
+        return (box.center() - area.center()).manhattanLength();
+    };
+    QWidget owner;
+    owner.setGeometry(40, 30, 500, 360);
+    // Not shown yet, as during start-up: the screen's centre, not the window's corner.
+    EXPECT_LE(offCentre(&owner, screen), 2);
+    EXPECT_LE(offCentre(nullptr, screen), 2);
+    owner.show();
+    EXPECT_LE(offCentre(&owner, owner.frameGeometry()), 2);
+}
+
+TEST_F(MessageBoxSeam, ARealBoxIsNeverNarrowerThanItsCaption) {
+    // The caption, bold as title bars show it, with an icon and three buttons beside it.
+    const QString caption = QStringLiteral("Communications Error");
+    QFont bold = QApplication::font("QMessageBox");
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(caption) + 4 * 20;
+    for (const char* text : {"Receive Timeout", "Checksum Error", "Send data error"}) {
+        SCOPED_TRACE(text);
+        EXPECT_GE(geometryOfRealBox(nullptr, QString::fromLatin1(text), caption).width(), needed);
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -106,6 +107,10 @@ TEST_F(StartupTest, MainWindowFitsThePanelAndCannotBeResized) {
     EXPECT_EQ(window->centralWidget()->size(),
               panel->size() - QSize(2, 2) * a.panel()->borderWidth());
     EXPECT_TRUE(panel->isVisible());
+    // Placed by the program, so that the boxes of the start-up can stand over it; centred
+    // before its frame was known, so within the frame's width.
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+    EXPECT_LE((window->frameGeometry().center() - screenCentre).manhattanLength(), 8);
 }
 
 TEST_F(StartupTest, MenuBarHasTheMenusInOrderWithTheVfoPopup) {
