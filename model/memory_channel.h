@@ -23,6 +23,7 @@
 
 #include "model/alpha_charset.h"
 #include "model/bcd.h"
+#include "model/bit_field.h"
 #include "model/image_map.h"
 
 #include <array>
@@ -61,6 +62,21 @@ inline constexpr std::size_t kTuneStep = 16;
 inline constexpr std::size_t kReferenceBits = 17;
 inline constexpr std::size_t kAlphaTag = 18;
 inline constexpr std::size_t kAlphaTagSize = 5;
+
+// The bit fields of bytes 8, 9, 16 and 17; bits not named here are kept as they are.
+inline constexpr BitField kProgrammed{kFlags, 0, 1};
+inline constexpr BitField kSkipCopy{kFlags, 1, 1};
+inline constexpr BitField kPriority{kFlags, 2, 1};
+inline constexpr BitField kAm{kFlags, 4, 1};
+inline constexpr BitField kAlphaDisplay{kFlags, 5, 1};
+inline constexpr BitField kOffsetDirection{kFlags, 6, 2};
+inline constexpr BitField kToneMode{kModes, 0, 2};
+inline constexpr BitField kPagingMode{kModes, 2, 2};
+inline constexpr BitField kBaud9600Off{kModes, 5, 1};
+inline constexpr BitField kPower{kModes, 6, 2};
+inline constexpr BitField kTuneStepIndex{kTuneStep, 0, 3};
+inline constexpr BitField kRxref{kReferenceBits, 0, 1};
+inline constexpr BitField kTxref{kReferenceBits, 1, 1};
 } // namespace rec
 
 template <class Byte> class BasicMemoryChannel {
@@ -79,16 +95,16 @@ public:
 
     std::int32_t rxFrequency() const { return UnpackBcd(field(rec::kRxFrequency, 4)); }
     std::int32_t shiftOrTx() const { return UnpackBcd(field(rec::kShiftOrTx, 4)); }
-    bool programmed() const { return bits(rec::kFlags, 0, 1) != 0; }
-    bool skipCopy() const { return bits(rec::kFlags, 1, 1) != 0; }
-    bool priority() const { return bits(rec::kFlags, 2, 1) != 0; }
-    bool am() const { return bits(rec::kFlags, 4, 1) != 0; }
-    bool alphaDisplay() const { return bits(rec::kFlags, 5, 1) != 0; }
-    int offsetDirection() const { return bits(rec::kFlags, 6, 2); }
-    int toneMode() const { return bits(rec::kModes, 0, 2); }
-    int pagingMode() const { return bits(rec::kModes, 2, 2); }
-    bool baud9600Off() const { return bits(rec::kModes, 5, 1) != 0; }
-    int power() const { return bits(rec::kModes, 6, 2); }
+    bool programmed() const { return flag(rec::kProgrammed); }
+    bool skipCopy() const { return flag(rec::kSkipCopy); }
+    bool priority() const { return flag(rec::kPriority); }
+    bool am() const { return flag(rec::kAm); }
+    bool alphaDisplay() const { return flag(rec::kAlphaDisplay); }
+    int offsetDirection() const { return number(rec::kOffsetDirection); }
+    int toneMode() const { return number(rec::kToneMode); }
+    int pagingMode() const { return number(rec::kPagingMode); }
+    bool baud9600Off() const { return flag(rec::kBaud9600Off); }
+    int power() const { return number(rec::kPower); }
     int toneIndex() const { return bytes_[rec::kToneIndex]; }
     int dcsIndex() const { return bytes_[rec::kDcsIndex]; }
     int pageCodeDigit(std::size_t i) const { return bytes_[rec::kPageCode + i]; }
@@ -96,9 +112,9 @@ public:
         return {bytes_[rec::kPageCode], bytes_[rec::kPageCode + 1], bytes_[rec::kPageCode + 2]};
     }
     // The stored index 0 to 7; see ShownTuneStep for the value the dialogs use.
-    int tuneStep() const { return bits(rec::kTuneStep, 0, 3); }
-    bool rxref() const { return bits(rec::kReferenceBits, 0, 1) != 0; }
-    bool txref() const { return bits(rec::kReferenceBits, 1, 1) != 0; }
+    int tuneStep() const { return number(rec::kTuneStepIndex); }
+    bool rxref() const { return flag(rec::kRxref); }
+    bool txref() const { return flag(rec::kTxref); }
     std::span<Byte, rec::kAlphaTagSize> alphaTagCodes() const {
         return bytes_.template subspan<rec::kAlphaTag, rec::kAlphaTagSize>();
     }
@@ -111,16 +127,16 @@ public:
     void setShiftOrTx(std::int32_t v) const requires kWritable {
         PackBcd(field(rec::kShiftOrTx, 4), v);
     }
-    void setProgrammed(bool on) const requires kWritable { setBits(rec::kFlags, 0, 1, on); }
-    void setSkipCopy(bool on) const requires kWritable { setBits(rec::kFlags, 1, 1, on); }
-    void setPriority(bool on) const requires kWritable { setBits(rec::kFlags, 2, 1, on); }
-    void setAm(bool on) const requires kWritable { setBits(rec::kFlags, 4, 1, on); }
-    void setAlphaDisplay(bool on) const requires kWritable { setBits(rec::kFlags, 5, 1, on); }
-    void setOffsetDirection(int v) const requires kWritable { setBits(rec::kFlags, 6, 2, v); }
-    void setToneMode(int v) const requires kWritable { setBits(rec::kModes, 0, 2, v); }
-    void setPagingMode(int v) const requires kWritable { setBits(rec::kModes, 2, 2, v); }
-    void setBaud9600Off(bool on) const requires kWritable { setBits(rec::kModes, 5, 1, on); }
-    void setPower(int v) const requires kWritable { setBits(rec::kModes, 6, 2, v); }
+    void setProgrammed(bool on) const requires kWritable { store(rec::kProgrammed, on); }
+    void setSkipCopy(bool on) const requires kWritable { store(rec::kSkipCopy, on); }
+    void setPriority(bool on) const requires kWritable { store(rec::kPriority, on); }
+    void setAm(bool on) const requires kWritable { store(rec::kAm, on); }
+    void setAlphaDisplay(bool on) const requires kWritable { store(rec::kAlphaDisplay, on); }
+    void setOffsetDirection(int v) const requires kWritable { store(rec::kOffsetDirection, v); }
+    void setToneMode(int v) const requires kWritable { store(rec::kToneMode, v); }
+    void setPagingMode(int v) const requires kWritable { store(rec::kPagingMode, v); }
+    void setBaud9600Off(bool on) const requires kWritable { store(rec::kBaud9600Off, on); }
+    void setPower(int v) const requires kWritable { store(rec::kPower, v); }
     void setToneIndex(int v) const requires kWritable {
         bytes_[rec::kToneIndex] = static_cast<std::uint8_t>(v);
     }
@@ -136,9 +152,9 @@ public:
             bytes_[rec::kPageCode + i] = digits[i];
         }
     }
-    void setTuneStep(int v) const requires kWritable { setBits(rec::kTuneStep, 0, 3, v); }
-    void setRxref(bool on) const requires kWritable { setBits(rec::kReferenceBits, 0, 1, on); }
-    void setTxref(bool on) const requires kWritable { setBits(rec::kReferenceBits, 1, 1, on); }
+    void setTuneStep(int v) const requires kWritable { store(rec::kTuneStepIndex, v); }
+    void setRxref(bool on) const requires kWritable { store(rec::kRxref, on); }
+    void setTxref(bool on) const requires kWritable { store(rec::kTxref, on); }
     // Blank-padded to 5 codes; characters outside the set become blanks.
     void setAlphaTag(std::string_view text) const requires kWritable {
         AlphaEncodeFixed(alphaTagCodes(), text);
@@ -148,13 +164,10 @@ private:
     std::span<Byte> field(std::size_t offset, std::size_t size) const {
         return std::span<Byte>(bytes_).subspan(offset, size);
     }
-    int bits(std::size_t offset, unsigned shift, unsigned width) const {
-        return (bytes_[offset] >> shift) & ((1 << width) - 1);
-    }
-    void setBits(std::size_t offset, unsigned shift, unsigned width, int value) const {
-        const unsigned mask = ((1u << width) - 1u) << shift;
-        bytes_[offset] = static_cast<std::uint8_t>(
-            (bytes_[offset] & ~mask) | ((static_cast<unsigned>(value) << shift) & mask));
+    bool flag(BitField f) const { return GetBitField(bytes_, f) != 0; }
+    int number(BitField f) const { return static_cast<int>(GetBitField(bytes_, f)); }
+    void store(BitField f, int value) const requires kWritable {
+        SetBitField(bytes_, f, static_cast<unsigned>(value));
     }
 
     Bytes bytes_;

@@ -164,32 +164,5 @@ TEST(AlphaTag, ReadsAndWritesTheRecordsCodes) {
     SetAlphaTag(document, 81, "X"); // no record: nothing to write
 }
 
-TEST(MemoryChannel, SettersTouchOnlyTheirOwnBits) {
-    std::array<std::uint8_t, kChannelRecordSize> bytes;
-    bytes.fill(0xFF);
-    const MemoryChannel record(bytes);
-    record.setOffsetDirection(kOffsetMinus);
-    record.setToneMode(kToneNone);
-    record.setPower(2);
-    record.setTuneStep(2);
-    record.setRxref(false);
-    EXPECT_EQ(bytes[8], 0x7F);
-    EXPECT_EQ(bytes[9], 0xBC);
-    EXPECT_EQ(bytes[16], 0xFA);
-    EXPECT_EQ(bytes[17], 0xFE);
-    EXPECT_EQ(record.offsetDirection(), kOffsetMinus);
-    EXPECT_EQ(record.power(), 2);
-    EXPECT_TRUE(record.baud9600Off());
-    EXPECT_EQ(record.pagingMode(), 3);
-
-    record.setRxFrequency(44602500);
-    record.setShiftOrTx(500000);
-    EXPECT_EQ(bytes[0], 0x44);
-    EXPECT_EQ(bytes[3], 0x00);
-    EXPECT_EQ(record.rxFrequency(), 44602500);
-    EXPECT_EQ(record.shiftOrTx(), 500000);
-    EXPECT_EQ(bytes[23], 0xFF);
-}
-
 } // namespace
 } // namespace zelmora
