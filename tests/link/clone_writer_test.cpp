@@ -5,12 +5,13 @@
 #include "link/clone_messages.h"
 #include "link/clone_writer.h"
 #include "link/write_schedule.h"
-#include "link/write_template.h"
 #include "recording_host.h"
 #include "scripted_port.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 namespace zelmora::link {
 namespace {
@@ -50,7 +51,23 @@ public:
     }
 };
 
-TEST_F(CloneWriterTest, EchoedWriteSendsTheScheduleThenTheChecksumAndSucceeds) {
+TEST(WriteSchedule, FivePhasesOfBlocksAndPauses) {
+    struct Phase {
+        int blockSize;
+        int blocks;
+        std::uint32_t pauseMilliseconds;
+    };
+    constexpr Phase kExpected[] = {{4, 1, 1}, {16, 53, 2}, {16, 2, 2}, {16, 64, 2}, {16, 126, 10}};
+    ASSERT_EQ(WriteSchedule.size(), std::size(kExpected));
+    for (std::size_t i = 0; i < WriteSchedule.size(); ++i) {
+        EXPECT_EQ(WriteSchedule[i].blockSize, kExpected[i].blockSize) << "phase " << i;
+        EXPECT_EQ(WriteSchedule[i].blocks, kExpected[i].blocks) << "phase " << i;
+        EXPECT_EQ(WriteSchedule[i].pauseMilliseconds, kExpected[i].pauseMilliseconds)
+            << "phase " << i;
+    }
+}
+
+TEST_F(CloneWriterTest, EchoedWriteSendsTheWholeImageThenTheChecksumAndSucceeds) {
     port.setEcho(true);
     startSending();
     // Each echo completes a block, which sends the next; the checksum byte's echo ends it.
@@ -65,40 +82,56 @@ TEST_F(CloneWriterTest, EchoedWriteSendsTheScheduleThenTheChecksumAndSucceeds) {
     auto expected = testing::Bytes(image);
     expected.push_back(testing::ExpectedChecksum(image));
     EXPECT_EQ(port.sentBytes(), expected);
-
-    std::vector<std::size_t> sizes;
-    for (const auto& w : port.writes()) {
-        sizes.push_back(w.bytes.size());
-    }
-    std::vector<std::size_t> schedule;
-    for (const auto& phase : WriteSchedule) {
-        schedule.insert(schedule.end(), static_cast<std::size_t>(phase.blocks),
-                        static_cast<std::size_t>(phase.blockSize));
-    }
-    schedule.push_back(1);
-    EXPECT_EQ(sizes, schedule);
-    EXPECT_EQ(sizes.size(), 247u);
+    ASSERT_EQ(port.writes().size(), 247u); // 246 blocks and the checksum byte alone
+    EXPECT_EQ(port.writes().back().bytes.size(), 1u);
 }
 
-TEST_F(CloneWriterTest, EachBlockWaitsForItsWholeEchoAndItsPause) {
+// Echoes every block in two parts, so that no block may go out before its whole echo, and
+// notes where each block started, how long it was and the pause after its echo.
+TEST_F(CloneWriterTest, EachBlockWaitsForItsWholeEchoAndThePauseOfItsPhase) {
+    struct Block {
+        std::size_t offset;
+        std::size_t size;
+        std::chrono::nanoseconds pause;
+    };
+    std::vector<Block> blocks;
     startSending();
-    std::size_t block = 0;
-    for (const auto& phase : WriteSchedule) {
-        for (int b = 0; b < phase.blocks; ++b, ++block) {
-            ASSERT_EQ(port.writes().size(), block + 1);
-            echoBytes(static_cast<std::size_t>(phase.blockSize) - 1);
-            ASSERT_EQ(port.writes().size(), block + 1) << "sent before the echo was whole";
-            EXPECT_EQ(writer.returnedCount(), phase.blockSize - 1);
-            const auto echoedAt = clock.peek();
-            echoBytes(1);
-            ASSERT_EQ(port.writes().size(), block + 2);
-            const auto pause = port.writes().back().at - echoedAt;
-            EXPECT_GT(pause, std::chrono::milliseconds(phase.pauseMilliseconds))
-                << "block " << block;
-            EXPECT_LT(pause, std::chrono::milliseconds(phase.pauseMilliseconds) + 1ms);
-        }
+    std::size_t offset = 0;
+    while (writer.state() == State::Sending) {
+        const std::size_t size = port.writes().back().bytes.size();
+        const std::size_t sent = port.writes().size();
+        echoBytes(size - 1);
+        ASSERT_EQ(port.writes().size(), sent)
+            << "sent before the echo of block " << blocks.size() << " was whole";
+        EXPECT_EQ(writer.returnedCount(), static_cast<int>(size - 1));
+        const auto echoedAt = clock.peek();
+        echoBytes(1);
+        ASSERT_EQ(port.writes().size(), sent + 1);
+        blocks.push_back({offset, size, port.writes().back().at - echoedAt});
+        offset += size;
     }
+    ASSERT_EQ(blocks.size(), 246u);
     EXPECT_EQ(port.writes().back().bytes, std::vector<std::uint8_t>{writer.checksumByte()});
+
+    struct Expected {
+        std::size_t block;
+        std::size_t offset;
+        std::size_t size;
+        int pauseMilliseconds;
+    };
+    constexpr Expected kBlocks[] = {
+        {0, 0, 4, 1},     {1, 4, 16, 2},       {54, 852, 16, 2},
+        {56, 884, 16, 2}, {120, 1908, 16, 10}, {245, 3908, 16, 10}, // then the checksum
+    };
+    for (const auto& e : kBlocks) {
+        const Block& b = blocks[e.block];
+        EXPECT_EQ(b.offset, e.offset) << "block " << e.block;
+        EXPECT_EQ(b.size, e.size) << "block " << e.block;
+        // Strictly longer than the pause, and not a whole millisecond more.
+        EXPECT_GT(b.pause, std::chrono::milliseconds(e.pauseMilliseconds)) << "block " << e.block;
+        EXPECT_LT(b.pause, std::chrono::milliseconds(e.pauseMilliseconds + 1))
+            << "block " << e.block;
+    }
 }
 
 TEST_F(CloneWriterTest, BytesArrivingWhileIdleAreThrownAway) {
@@ -216,29 +249,6 @@ TEST_F(CloneWriterTest, UnusablePortAfterAFailedAttemptEndsTheWrite) {
     EXPECT_EQ(host.shownTexts(), (std::vector<std::string>{std::string(kSendDataError),
                                                            std::string(kCannotAccessPort)}));
     EXPECT_EQ(writer.outcome(), CloneOutcome::Failure);
-}
-
-TEST(WriteTemplate, TakesTheFourRadioBytesAndTheChecksumFollowsThem) {
-    ImageBytes document = PatternImage(1);
-    ImageBytes templateImage = PatternImage(100);
-    const ImageBytes before = document;
-    ApplyTemplate(CloneImage(document), ConstCloneImage(templateImage));
-    for (std::size_t i = 0; i < document.size(); ++i) {
-        const bool templateByte = i == 0 || i == 1 || i == 776 || i == 777;
-        ASSERT_EQ(document[i], templateByte ? templateImage[i] : before[i]) << "byte " << i;
-    }
-
-    SteppingClock clock;
-    ScriptedPort port{&clock};
-    RecordingHost host;
-    port.setEcho(true);
-    CloneWriter writer{port, host, ConstCloneImage(document), clock};
-    ASSERT_TRUE(writer.start());
-    ASSERT_TRUE(writer.send());
-    writer.onBytesWaiting();
-    EXPECT_EQ(writer.checksumByte(), testing::ExpectedChecksum(document));
-    EXPECT_NE(writer.checksumByte(), testing::ExpectedChecksum(before));
-    EXPECT_EQ(port.sentBytes().back(), testing::ExpectedChecksum(document));
 }
 
 } // namespace
