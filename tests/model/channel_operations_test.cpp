@@ -154,33 +154,45 @@ TEST(CheckBankCursors, NeverWritesPastTheSevenBanks) {
     EXPECT_EQ(document.image()[img::kBankCursor + 7], 99);
 }
 
+// Every edge of every band, one unit of 10 Hz inside and outside.
 TEST(FrequencyBands, BandEdgesAndTheCellularGaps) {
+    enum Band { None, Vhf, Uhf, B800 };
     struct Case {
         std::int32_t f;
-        bool vhf, uhf, band800;
-        int band;
+        Band in;
     };
-    const std::array<Case, 14> cases{{
-        {10999950, false, false, false, kBandVhf},
-        {11000000, true, false, false, kBandVhf},
-        {18000000, true, false, false, kBandVhf},
-        {30000000, false, true, false, kBandUhf},
-        {52000000, false, true, false, kBandUhf},
-        {52000050, false, false, false, kBandVhf},
-        {80000000, false, false, true, kBand800},
-        {82400000, false, false, true, kBand800},
-        {82400050, false, false, false, kBandVhf},
-        {84899950, false, false, false, kBandVhf},
-        {84900000, false, false, true, kBand800},
-        {88000000, false, false, false, kBandVhf},
-        {99900000, false, false, true, kBand800},
-        {99900050, false, false, false, kBandVhf},
-    }};
-    for (const auto& c : cases) {
-        EXPECT_EQ(IsVhfFrequency(c.f), c.vhf) << c.f;
-        EXPECT_EQ(IsUhfFrequency(c.f), c.uhf) << c.f;
-        EXPECT_EQ(Is800Frequency(c.f), c.band800) << c.f;
-        EXPECT_EQ(FrequencyBand(c.f), c.band) << c.f;
+    constexpr Case kCases[] = {
+        {10999999, None},
+        {11000000, Vhf},
+        {18000000, Vhf},
+        {18000001, None},
+        {29999999, None},
+        {30000000, Uhf},
+        {52000000, Uhf},
+        {52000001, None},
+        {79999999, None},
+        {80000000, B800},
+        {99900000, B800},
+        {99900001, None},
+        // The two cellular gaps, their ends allowed.
+        {82400000, B800},
+        {82400001, None},
+        {84899999, None},
+        {84900000, B800},
+        {86900000, B800},
+        {86900001, None},
+        {89399999, None},
+        {89400000, B800},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(IsVhfFrequency(c.f), c.in == Vhf) << c.f;
+        EXPECT_EQ(IsUhfFrequency(c.f), c.in == Uhf) << c.f;
+        EXPECT_EQ(Is800Frequency(c.f), c.in == B800) << c.f;
+        // Outside every band counts as VHF.
+        EXPECT_EQ(FrequencyBand(c.f), c.in == Uhf    ? kBandUhf
+                                      : c.in == B800 ? kBand800
+                                                     : kBandVhf)
+            << c.f;
     }
 }
 

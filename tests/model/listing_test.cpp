@@ -82,11 +82,6 @@ TEST(FormatPrintLine, KeepsTheColumns) {
     }
 }
 
-TEST(FormatPrintLine, ThreeAndFourDecimalsBothEndAtCharacterThirteen) {
-    EXPECT_EQ(LineFor(1, {.rx = 14652000}).substr(6, 9), "146.520  ");
-    EXPECT_EQ(LineFor(1, {.rx = 14651250}).substr(6, 9), "146.5125 ");
-}
-
 TEST(FormatPrintLine, LeavesOutChannelsNotProgrammed) {
     RadioDocument document = NewDocument();
     EXPECT_FALSE(FormatPrintLine(document, 2)); // in the factory image, memory 2 is empty

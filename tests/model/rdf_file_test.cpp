@@ -4,6 +4,7 @@
 #include "model/rdf_header.h"
 #include "tests/model/test_documents.h"
 
+#include <array>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -120,6 +121,11 @@ TEST_F(RdfFileTest, RejectsFilesInTheOrderOfItsChecks) {
     std::fill_n(otherRadio.begin() + hdr::kRadioTypeName, 40, 0);
     const std::string otherName = "Other \xB1 Radio"; // Windows-1252 plus-minus sign
     std::copy(otherName.begin(), otherName.end(), otherRadio.begin() + hdr::kRadioTypeName);
+    const auto withLength = [](std::vector<std::uint8_t> bytes, std::uint8_t length) {
+        std::copy_n(std::array<std::uint8_t, 4>{length, 0, 0, 0}.begin(), 4,
+                    bytes.begin() + hdr::kFileLength);
+        return bytes;
+    };
     auto longName = with(4, {'3', '0', '0', '1'});
     std::fill_n(longName.begin() + hdr::kRadioTypeName, 40 + 4, 'N'); // no terminator
 
@@ -142,6 +148,13 @@ TEST_F(RdfFileTest, RejectsFilesInTheOrderOfItsChecks) {
          {good.begin(), good.begin() + 180},
          "Radio data file has invalid format"},
         {"truncated.rdf", {good.begin(), good.end() - 1}, "Radio data file has invalid format"},
+        // Two faults at once: the check that comes first names the file's fault.
+        {"magic-and-model.rdf", with(0, {'R', 'D', 'X', 0, '7', '8'}),
+         "Not a radio data file:\n%s"},
+        {"model-and-length.rdf", withLength(otherRadio, 100),
+         "Radio data file for for different radio:\nOther \xC2\xB1 Radio"},
+        {"length-and-short.rdf", withLength({good.begin(), good.begin() + 200}, 200),
+         "Radio data file has invalid header"},
     };
     for (const auto& c : cases) {
         const auto path = WriteBytes(c.name, c.bytes);
