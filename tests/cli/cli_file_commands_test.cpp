@@ -1,11 +1,14 @@
 // zelmora-cli's file commands, run as a user runs them: the real executable on real files.
 
+#include "model/diagnostic_listing.h"
+#include "model/memory_listing.h"
 #include "model/radio_document.h"
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -59,6 +62,14 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string ReadAll(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+zelmora::RadioDocument DocumentIn(const QString& path) {
+    const std::string bytes = ReadAll(path);
+    zelmora::RadioDocument document;
+    EXPECT_EQ(bytes.size(), zelmora::kDocumentSize);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), zelmora::kDocumentSize), document.data());
+    return document;
 }
 
 void WriteAll(const QString& path, const std::string& bytes) {
@@ -171,46 +182,35 @@ TEST_F(CliFileCommands, CheckReportsTheLoadersMessage) {
     }
 }
 
-TEST_F(CliFileCommands, DumpPrintsTheHexListing) {
-    const CliRun run = RunCli({"dump", newFile("d.rdf")});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 253u);
-    EXPECT_EQ(lines[0], "List of current doc (size = 3924):");
-    EXPECT_EQ(lines[1].substr(0, 5), "000: ");
-    EXPECT_EQ(lines[246].substr(0, 5), "F50: ");
-    EXPECT_EQ(lines[247].substr(0, 2), "0 ");
-    EXPECT_EQ(lines[252].substr(0, 2), "m ");
-}
-
-TEST_F(CliFileCommands, CompareListsTheDifferingImageBytes) {
-    const QString current = newFile("current.rdf");
+// dump, compare and list print the program's own listings of the files they are given; what
+// the lines hold is tested with the listings themselves.
+TEST_F(CliFileCommands, ListingCommandsPrintTheListingsOfTheirFiles) {
+    const QString current = newFile("MyRig.rdf");
     const QString reference = newFile("reference.rdf");
-    EXPECT_EQ(Lines(RunCli({"compare", current, reference}).out),
-              std::vector<std::string>{"Compare current (C) to reference (R):"});
-
     std::string bytes = ReadAll(current);
     bytes[zelmora::doc::kImage + 709] = static_cast<char>(bytes[zelmora::doc::kImage + 709] + 1);
     bytes[zelmora::doc::kImage + 100] = static_cast<char>(bytes[zelmora::doc::kImage + 100] ^ 0x5A);
     bytes[100] = 'x'; // the header is not compared
     WriteAll(current, bytes);
-    const auto lines = Lines(RunCli({"compare", current, reference}).out);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1].substr(0, 5), "064: ");
-    EXPECT_EQ(lines[2].substr(0, 5), "2C5:-");
-}
+    const zelmora::RadioDocument now = DocumentIn(current);
+    const zelmora::RadioDocument before = DocumentIn(reference);
+    ASSERT_EQ(zelmora::ReferenceCompareLines(now, before).size(), 3u);
 
-TEST_F(CliFileCommands, ListPrintsTheListingWithTheFileName) {
-    const CliRun run = RunCli({"list", newFile("MyRig.rdf")});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto lines = Lines(run.out);
-    ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "Zelmora file: MyRig.rdf");
-    EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[3], " #    Rx      Tx     Tone     Pg S M Alpha    Comment");
-    // The factory image programs memory 1 and the six scan limits PS-1L to PS-3H.
-    EXPECT_EQ(lines.size(), 5u + 1u + 6u);
-    EXPECT_EQ(lines[5].substr(0, 5), " 1-01");
+    struct Case {
+        QStringList args;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{"dump", current}, zelmora::ListDocumentLines(now)},
+        {{"compare", current, reference}, zelmora::ReferenceCompareLines(now, before)},
+        {{"compare", reference, reference}, {"Compare current (C) to reference (R):"}},
+        {{"list", current}, zelmora::BuildMemoryListing(now, "MyRig.rdf").value()},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(Lines(run.out), c.lines) << c.args.join(' ').toStdString();
+    }
 }
 
 // Texts in a file are shown, never obeyed: no escape sequence or line break reaches the terminal.

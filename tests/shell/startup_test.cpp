@@ -380,17 +380,6 @@ TEST_F(StartupTest, ActivationRaisesAMessageBoxOverTheOpenDialog) {
     EXPECT_TRUE(boxActive);
 }
 
-TEST(SingleInstanceTest, SecondClaimWithTheSameKeyActivatesTheFirst) {
-    const QString key =
-        QStringLiteral("zelmora-shell-test-%1").arg(QCoreApplication::applicationPid());
-    platform::SingleInstance first(key);
-    ASSERT_TRUE(first.claim());
-    QSignalSpy activated(&first, &platform::SingleInstance::activationRequested);
-    platform::SingleInstance second(key);
-    EXPECT_FALSE(second.claim());
-    EXPECT_TRUE(activated.count() > 0 || activated.wait(5000));
-}
-
 // A second start of the real program, with the same profile, shows nothing and ends with -1
 // after asking the running copy to come to the front.
 TEST_F(StartupTest, SecondProgramStartEndsAtOnceAndRaisesTheFirst) {
