@@ -2,6 +2,7 @@
 
 #include "platform/focus_return.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -96,20 +97,27 @@ public:
     CaptionedBox(Icon icon, const QString& caption, const QString& text, QWidget* owner)
         : QMessageBox(icon, caption, text, NoButton, owner) {}
 
-protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event); // gives the box its size
-        if (event->spontaneous()) {
+    // Called once the buttons are in: the box sizes itself from its layout whenever it is
+    // shown or its style changes, so the caption's room is a row of the layout.
+    void keepCaptionRoom() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (grid == nullptr) {
             return;
         }
         QFont titleFont = font();
         titleFont.setBold(true);
         const int wanted =
             QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + titleBarFurniture(*this);
-        if (width() < wanted) {
-            setFixedWidth(wanted);
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // gives the box its size
+        if (!event->spontaneous()) {
+            move(centredTopLeft());
         }
-        move(centredTopLeft());
     }
 
 private:
@@ -147,6 +155,7 @@ MessageAnswer runBox(QWidget* owner, const QString& text, const QString& caption
     // Escape and the window's close button give Cancel, or No, or OK.
     const MessageAnswer dismissal = dismissAnswer(buttons);
     box.setEscapeButton(box.button(standardButton(dismissal)));
+    box.keepCaptionRoom();
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (MessageAnswer a : answers) {

@@ -11,7 +11,6 @@
 #include "shell/main_window.h"
 #include "shell/profile_settings.h"
 #include "shell/radio_commands.h"
-#include "shell/screenshot_mode.h"
 #include "zelmora_version.h"
 
 #include <QApplication>
@@ -109,8 +108,6 @@ int RunZelmora(int argc, char** argv) {
     std::unique_ptr<App> app = StartApplication(QApplication::arguments().mid(1));
     QObject::connect(app->mainWindow(), &MainWindow::closed, &qtApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    if (const QString dir = qEnvironmentVariable("ZELMORA_SCREENSHOT"); !dir.isEmpty())
-        StartScreenshotMode(*app, dir);
 
     const int result = QApplication::exec();
     EndApplication(*app);

@@ -1,0 +1,164 @@
+#include "tools/screenshots/scenes.h"
+
+#include "link/clone_messages.h"
+#include "platform/dialog.h"
+#include "platform/help.h"
+#include "platform/message_box.h"
+#include "radio/read_dialog.h"
+#include "radio/write_dialog.h"
+#include "radio/write_done_dialog.h"
+#include "shell/app.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+#include "tools/screenshots/shooter.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zelmora::screenshots {
+namespace {
+
+// The read dialog is pictured with its indicator part-way, to show the bar and its text.
+constexpr std::int32_t kPicturedReadProgress = 1650; // 42 %
+
+QString FromView(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Png(const char* name) {
+    return QString::fromLatin1(name) + QStringLiteral(".png");
+}
+
+void MainWindow(Shooter& shooter, shell::App& app) {
+    shooter.save(app.mainWindow(), Png("main_window"));
+}
+
+void Menus(Shooter& shooter, shell::App& app) {
+    shell::MainWindow* window = app.mainWindow();
+    for (QAction* action : window->menuBar()->actions()) {
+        QMenu* menu = action->menu();
+        if (menu == nullptr) {
+            continue;
+        }
+        menu->popup(window->mapToGlobal(window->menuBar()->actionGeometry(action).bottomLeft()));
+        QApplication::processEvents();
+        QString title = action->text();
+        title.remove(u'&');
+        shooter.save(menu, QStringLiteral("menu_%1.png").arg(title.toLower()));
+        menu->hide();
+    }
+}
+
+void AboutBox(Shooter& shooter, shell::App& app) {
+    shooter.shootDialog(Png("about_box"), platform::kIdOk,
+                        [&] { shell::DispatchCommand(app, shell::command::kAbout); });
+}
+
+void PortDialog(Shooter& shooter, shell::App& app) {
+    // Cancel: the port stays as it is.
+    shooter.shootDialog(Png("setup_port_dialog"), platform::kIdCancel,
+                        [&] { shell::DispatchCommand(app, shell::command::kComPortSetup); });
+}
+
+void ReadDialog(Shooter& shooter, shell::App& app) {
+    platform::SerialPort* port = shooter.silentPort();
+    if (port == nullptr) {
+        return;
+    }
+    RadioDocument scratch = app.currentDocument; // the dialogs never touch the document
+    shooter.shootDialog(
+        Png("read_dialog"), platform::kIdCancel,
+        [&] { radio::ReadDialog(scratch.image(), port).exec(app.mainWindow()); },
+        [](platform::Dialog& dialog) {
+            if (auto* read = dynamic_cast<radio::ReadDialog*>(&dialog)) {
+                read->setProgress(kPicturedReadProgress);
+            }
+        });
+}
+
+void WriteDialog(Shooter& shooter, shell::App& app) {
+    platform::SerialPort* port = shooter.silentPort();
+    if (port == nullptr) {
+        return;
+    }
+    RadioDocument scratch = app.currentDocument;
+    const radio::TemplateSettings settings{app.settings.UseTemplate, app.settings.TemplateFile,
+                                           app.document.DataDirectory, app.profile};
+    shooter.shootDialog(Png("write_dialog"), platform::kIdCancel, [&] {
+        radio::WriteDialog(scratch.image(), port, settings).exec(app.mainWindow());
+    });
+}
+
+void WriteCompletedDialog(Shooter& shooter, shell::App& app) {
+    shooter.shootDialog(Png("write_completed_dialog"), platform::kIdOk,
+                        [&] { radio::WriteDoneDialog().exec(app.mainWindow()); });
+}
+
+void TemplateWarning(Shooter& shooter, shell::App& app) {
+    shooter.shootModalWindow(Png("template_warning"), [&] {
+        platform::showMessage(app.ownerWindow(), QString::fromLatin1(shell::kTemplateWarning),
+                              QStringLiteral("Zelmora"), platform::MessageIcon::None);
+    });
+}
+
+void CommunicationsError(Shooter& shooter, shell::App& app) {
+    shooter.shootModalWindow(Png("communications_error"), [&] {
+        platform::showMessage(app.ownerWindow(), FromView(link::kReceiveTimeout),
+                              FromView(link::kCommunicationsErrorCaption),
+                              platform::MessageIcon::None, platform::MessageButtons::RetryCancel);
+    });
+}
+
+QWidget* HelpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("zelmoraHelpWindow")) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void HelpContents(Shooter& shooter, shell::App& app) {
+    shell::DispatchCommand(app, shell::command::kHelpContents);
+    Shooter::settle();
+    shooter.save(HelpWindow(), Png("help_window"));
+    platform::closeHelp();
+}
+
+void HelpSearch(Shooter& shooter, shell::App& app) {
+    platform::showHelpSearch(app.mainWindow());
+    Shooter::settle();
+    QWidget* window = HelpWindow();
+    if (auto* field =
+            window ? window->findChild<QLineEdit*>(QStringLiteral("helpSearchField")) : nullptr) {
+        field->setText(QStringLiteral("c"));
+    }
+    Shooter::settle();
+    shooter.save(window, Png("help_search"));
+    platform::closeHelp();
+}
+
+constexpr Scene kScenes[] = {
+    {"main_window", MainWindow},
+    {"menu", Menus},
+    {"about_box", AboutBox},
+    {"setup_port_dialog", PortDialog},
+    {"read_dialog", ReadDialog},
+    {"write_dialog", WriteDialog},
+    {"write_completed_dialog", WriteCompletedDialog},
+    {"template_warning", TemplateWarning},
+    {"communications_error", CommunicationsError},
+    {"help_window", HelpContents},
+    {"help_search", HelpSearch},
+};
+
+} // namespace
+
+std::span<const Scene> Scenes() {
+    return kScenes;
+}
+
+} // namespace zelmora::screenshots
