@@ -1,0 +1,28 @@
+#include "cli/document_output.h"
+
+#include "cli/cli_support.h"
+#include "model/channel_summary.h"
+#include "model/message_sink.h"
+#include "model/path_text.h"
+#include "model/rdf_file.h"
+
+namespace zelmora::cli {
+
+bool LoadInput(const DocumentOutput& target, RadioDocument& document, CommandIo& io) {
+    StreamMessageSink sink(io.err);
+    return LoadRadioDataFile(sink, document, PathFromUtf8(target.input));
+}
+
+bool OutputIsWritable(const DocumentOutput& target, CommandIo& io) {
+    return !target.output ||
+           !RefusesToReplace(PathFromUtf8(*target.output), *target.output, target.force, io.err);
+}
+
+int WriteDocument(const DocumentOutput& target, RadioDocument& document, CommandIo& io) {
+    BuildChannelSummaries(document);
+    StreamMessageSink sink(io.err);
+    const std::string& name = target.output ? *target.output : target.input;
+    return WriteRadioDataFile(sink, document, PathFromUtf8(name)) ? kExitSuccess : kExitFailure;
+}
+
+} // namespace zelmora::cli

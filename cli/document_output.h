@@ -1,0 +1,29 @@
+#pragma once
+// What the commands that change a document share: the input is loaded with every check of the
+// file loader, and the changed document is written as Save would write it (summaries rebuilt),
+// to --output OUT (refused when OUT exists, unless --force) or over the input by the safe save.
+
+#include "cli/command.h"
+#include "model/radio_document.h"
+
+#include <optional>
+#include <string>
+
+namespace zelmora::cli {
+
+struct DocumentOutput {
+    std::string input;                 // as written on the command line
+    std::optional<std::string> output; // --output
+    bool force = false;                // --force
+};
+
+// Loads `target.input`; false after the loader's message on io.err.
+bool LoadInput(const DocumentOutput& target, RadioDocument& document, CommandIo& io);
+
+// Checked before the change is made, so that a refused OUT costs the user nothing.
+bool OutputIsWritable(const DocumentOutput& target, CommandIo& io);
+
+// Rebuilds the summaries and writes; kExitSuccess, or kExitFailure after the message.
+int WriteDocument(const DocumentOutput& target, RadioDocument& document, CommandIo& io);
+
+} // namespace zelmora::cli
