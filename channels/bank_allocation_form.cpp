@@ -32,12 +32,12 @@ forms::DialogTemplate BankAllocationTemplate() {
         const int row = bank < 4 ? bank : bank - 4;
         const int x = 10 + column * 90;
         const int y = 18 + row * kRowHeight;
-        t.controls.push_back({-1, ControlKind::Static, QString::number(bank + 1), x + 4, y + 2,
-                              16, 8});
+        t.controls.push_back(
+            {-1, ControlKind::Static, QString::number(bank + 1), x + 4, y + 2, 16, 8});
         t.controls.push_back({FieldId(bank), ControlKind::Edit, {}, x + 30, y, 30, 12});
     }
-    t.controls.push_back({forms::kIdOk, ControlKind::PushButton, QStringLiteral("OK"), 10, 80,
-                          50, 14, forms::kDefaultButton});
+    t.controls.push_back({forms::kIdOk, ControlKind::PushButton, QStringLiteral("OK"), 10, 80, 50,
+                          14, forms::kDefaultButton});
     t.controls.push_back(
         {forms::kIdCancel, ControlKind::PushButton, QStringLiteral("Cancel"), 68, 80, 50, 14});
     t.controls.push_back(
@@ -91,8 +91,8 @@ void BankAllocationForm::pressOk() {
         for (int bank = 0; bank < kBankCount; ++bank) {
             setText(FieldId(bank), QString::number(counts[bank]));
         }
-        tell({"Total adjusted to 70 memories", "Information", MessageIcon::None,
-              MessageButtons::Ok, -1});
+        tell({"Total adjusted to 70 memories", "Information", MessageIcon::None, MessageButtons::Ok,
+              -1});
         return;
     }
     allocation_.counts = counts;

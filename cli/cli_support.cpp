@@ -67,5 +67,4 @@ bool RefusesToReplace(const std::filesystem::path& path, const std::string& argu
     return true;
 }
 
-
 } // namespace zelmora::cli

@@ -2,8 +2,8 @@
 // What the file commands of zelmora-cli share: messages on standard error, loading a file.
 
 #include "model/message_sink.h"
-#include "model/text_util.h"
 #include "model/radio_document.h"
+#include "model/text_util.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -41,6 +41,5 @@ int ReportUnwrittenOutput(OutputBuffer& out, std::ostream& err, int exitCode);
 // True (after saying so on io.err) when `path` exists and may not be replaced.
 bool RefusesToReplace(const std::filesystem::path& path, const std::string& argument, bool force,
                       std::ostream& err);
-
 
 } // namespace zelmora::cli

@@ -3,6 +3,7 @@
 #include "model/diagnostic_listing.h"
 #include "model/memory_listing.h"
 #include "model/radio_document.h"
+#include "tests/cli/cli_runner.h"
 
 #include <QProcess>
 #include <QString>
@@ -18,63 +19,12 @@
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const QStringList& args, const QString& standardOutputFile = {}) {
-    QProcess process;
-    if (!standardOutputFile.isEmpty()) {
-        process.setStandardOutputFile(standardOutputFile);
-    }
-    process.start(QStringLiteral(ZELMORA_CLI_PATH), args);
-    CliRun run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string ReadAll(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 zelmora::RadioDocument DocumentIn(const QString& path) {
     const std::string bytes = ReadAll(path);
     zelmora::RadioDocument document;
     EXPECT_EQ(bytes.size(), zelmora::kDocumentSize);
     std::copy_n(bytes.begin(), std::min(bytes.size(), zelmora::kDocumentSize), document.data());
     return document;
-}
-
-void WriteAll(const QString& path, const std::string& bytes) {
-    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 class CliFileCommands : public ::testing::Test {
