@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zelmora::platform {
 
@@ -51,15 +53,16 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(searchPanel_);
-    splitter->addWidget(browser_);
-    splitter->setStretchFactor(1, 3);
+    splitter_ = new QSplitter(this);
+    splitter_->addWidget(searchPanel_);
+    splitter_->addWidget(browser_);
+    splitter_->setStretchFactor(1, 3);
+    splitter_->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(splitter);
-    resize(760, 560);
+    layout->addWidget(splitter_);
+    resize(880, 600);
 
     connect(contents, &QPushButton::clicked, this, [this] { showPage(HelpIndex::contentsPage()); });
     connect(search, &QPushButton::clicked, this, [this] { showSearch(searchField_->text()); });
@@ -106,6 +109,22 @@ void HelpWindow::updateSearchResults() {
             hit.text == title ? title : QStringLiteral("%1 \u2014 %2").arg(hit.text, title),
             searchResults_);
         item->setData(Qt::UserRole, hit.page);
+    }
+    fitSearchList();
+}
+
+void HelpWindow::fitSearchList() {
+    // As wide as the longest entry, so that none is cut, but the page keeps half the window.
+    if (!searchPanel_->isVisible() || searchResults_->count() == 0) {
+        return;
+    }
+    const int entries = searchResults_->sizeHintForColumn(0) + 2 * searchResults_->frameWidth() +
+                        searchResults_->verticalScrollBar()->sizeHint().width() + 4;
+    const int total = splitter_->width() - splitter_->handleWidth();
+    const int wanted = std::min(entries, total / 2);
+    const QList<int> sizes = splitter_->sizes();
+    if (sizes.size() == 2 && sizes[0] < wanted) {
+        splitter_->setSizes({wanted, total - wanted});
     }
 }
 

@@ -7,6 +7,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 class QTextBrowser;
 
 namespace zelmora::platform {
@@ -23,7 +24,9 @@ public:
 private:
     void updateSearchResults();
     void openSelectedResult();
+    void fitSearchList();
 
+    QSplitter* splitter_;
     QTextBrowser* browser_;
     QWidget* searchPanel_;
     QLineEdit* searchField_;

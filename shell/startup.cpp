@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "shell/app.h"
+#include "shell/app_icon.h"
 #include "shell/command_line.h"
 #include "shell/feature_entry_points.h"
 #include "shell/file_commands.h"
@@ -36,6 +37,8 @@ void PlaceMainWindow(QWidget& window) {
 } // namespace
 
 std::unique_ptr<App> StartApplication(const QStringList& arguments) {
+    // Every window of the program shows its icon: the help window, dialogs and boxes too.
+    QApplication::setWindowIcon(Ft3000Icon());
     auto app = std::make_unique<App>();
     app->settings = ReadProfileSettings(app->profile);
     app->document.DataDirectory = app->settings.DataDir;

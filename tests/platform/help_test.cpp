@@ -78,6 +78,12 @@ TEST_F(Help, SearchFindsPagesByKeywordAndTitle) {
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(field->isVisible());
     EXPECT_GT(results->count(), 10);
+    // Every keyword is listed, and none is cut.
+    for (int row = 0; row < results->count(); ++row) {
+        const QString entry = results->item(row)->text();
+        EXPECT_LE(results->fontMetrics().horizontalAdvance(entry) + 8, results->viewport()->width())
+            << entry.toStdString();
+    }
     QTest::keyClicks(field, "autodial");
     ASSERT_GT(results->count(), 0);
     QTest::keyClick(field, Qt::Key_Return);

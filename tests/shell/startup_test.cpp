@@ -9,6 +9,7 @@
 #include "radio/read_dialog.h"
 #include "radio/write_dialog.h"
 #include "shell/about_dialog.h"
+#include "shell/app_icon.h"
 #include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/main_menu.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -111,6 +113,22 @@ TEST_F(StartupTest, MainWindowFitsThePanelAndCannotBeResized) {
     // before its frame was known, so within the frame's width.
     const QPoint screenCentre = window->screen()->availableGeometry().center();
     EXPECT_LE((window->frameGeometry().center() - screenCentre).manhattanLength(), 8);
+}
+
+TEST_F(StartupTest, TheHelpWindowShowsTheProgramsIconToo) {
+    start();
+    DispatchCommand(app(), command::kHelpContents);
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("zelmoraHelpWindow")) {
+            help = w;
+        }
+    }
+    ASSERT_NE(help, nullptr);
+    const QImage expected = Ft3000Icon().pixmap(32).toImage();
+    EXPECT_EQ(help->windowIcon().pixmap(32).toImage(), expected);
+    EXPECT_EQ(app().mainWindow()->windowIcon().pixmap(32).toImage(), expected);
+    platform::closeHelp();
 }
 
 TEST_F(StartupTest, MenuBarHasTheMenusInOrderWithTheVfoPopup) {
