@@ -44,7 +44,11 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     searchResults_->setObjectName(QStringLiteral("helpSearchResults"));
     auto* searchLayout = new QVBoxLayout(searchPanel_);
     searchLayout->setContentsMargins(0, 0, 0, 0);
-    searchLayout->addWidget(new QLabel(QStringLiteral("Search for:"), searchPanel_));
+    auto* searchLabel = new QLabel(QStringLiteral("Search for:"), searchPanel_);
+    searchLabel->setBuddy(searchField_);
+    searchField_->setAccessibleName(searchLabel->text());
+    searchResults_->setAccessibleName(QStringLiteral("Pages found"));
+    searchLayout->addWidget(searchLabel);
     searchLayout->addWidget(searchField_);
     searchLayout->addWidget(searchResults_);
     searchPanel_->hide();

@@ -3,6 +3,7 @@
 #include "platform/help.h"
 #include "platform/help_index.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -77,6 +78,8 @@ TEST_F(Help, SearchFindsPagesByKeywordAndTitle) {
     ASSERT_NE(field, nullptr);
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(field->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name),
+              QStringLiteral("Search for:"));
     EXPECT_GT(results->count(), 10);
     // Every keyword is listed, and none is cut.
     for (int row = 0; row < results->count(); ++row) {
