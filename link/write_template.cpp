@@ -1,17 +1,33 @@
 #include "link/write_template.h"
 
 #include "link/clone_messages.h"
+#include "model/image_map.h"
 #include "model/rdf_file.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zelmora::link {
 
+namespace {
+
+struct TemplateRegion {
+    std::size_t offset;
+    std::size_t size;
+};
+
+constexpr std::array<TemplateRegion, 2> kTemplateRegions{{
+    {img::kTemplateBytes, img::kTemplateBytesSize},
+    {img::kTemplateWord, img::kTemplateWordSize},
+}};
+
+} // namespace
+
 void ApplyTemplate(CloneImage destination, ConstCloneImage templateImage) {
-    destination[0] = templateImage[0];
-    destination[1] = templateImage[1];
-    destination[776] = templateImage[776];
-    destination[777] = templateImage[777];
+    for (const auto& region : kTemplateRegions) {
+        std::copy_n(templateImage.begin() + region.offset, region.size,
+                    destination.begin() + region.offset);
+    }
 }
 
 TemplateStep UseTemplateFile(MessageSink& sink, bool useTemplate,

@@ -36,8 +36,10 @@ namespace zelmora::img {
 inline constexpr std::size_t kChannelRecordSize = 24;
 
 // Radio-specific bytes that a write takes from the template file.
-inline constexpr std::size_t kTemplateBytes = 0;  // bytes 0 and 1
-inline constexpr std::size_t kTemplateWord = 776; // bytes 776 and 777, one 16-bit value
+inline constexpr std::size_t kTemplateBytes = 0; // two single bytes
+inline constexpr std::size_t kTemplateBytesSize = 2;
+inline constexpr std::size_t kTemplateWord = 776; // one 16-bit value, copied whole
+inline constexpr std::size_t kTemplateWordSize = 2;
 inline constexpr std::size_t kFactoryText = 4;
 inline constexpr std::size_t kFactoryTextSize = 16;
 inline constexpr std::size_t kChecksumStart = 4;
@@ -93,30 +95,42 @@ inline constexpr std::size_t kSettings752 = 752;
 inline constexpr std::size_t kSettings753 = 753;
 inline constexpr std::size_t kSettings754 = 754;
 
+// Bytes 750 to 754 hold the settings of the main panel (750 bits 0-4, 751 bits 2-4 and 6-7, 753
+// bits 0-6) and of the paging options (750 bits 6-7, 751 bits 0-1, 752, 754); each writes only
+// its own bits. Bits marked "." mean nothing to this program and are kept as read.
+//
+//   byte |    7     |    6     |    5     |    4     |    3     |    2     |    1     |    0     |
+//   -----+----------+----------+----------+----------+----------+----------+----------+----------+
+//   750  |      DTMF delay     |    .     |  scope   | pri scan |dual watch|rpt shift | key beep |
+//   751  |        duplex       |    .     |          sub-display           |         ARTS        |
+//   752  |    .     |    .     | CW ID on |    .     |    .     |    .     |inv DCS de|inv DCS en|
+//   753  |    .     |scan mode | PTT lock |panel lock|dial lock |        AM/FM        |cross band|
+//   754  |    .     |    .     |     answer back     |      ring type      |        rings        |
+
 // Panel toggles and settings.
-inline constexpr BitField kKeypadBeep{750, 0, 1};
-inline constexpr BitField kAutoRepeaterShift{750, 1, 1};
-inline constexpr BitField kDualWatch{750, 2, 1};
-inline constexpr BitField kPriorityScan{750, 3, 1};
-inline constexpr BitField kSpectrumScope{750, 4, 1};
-inline constexpr BitField kSubDisplay{751, 2, 3};
-inline constexpr BitField kDuplex{751, 6, 2};
-inline constexpr BitField kCrossBand{753, 0, 1};
-inline constexpr BitField kAmFm{753, 1, 2};
-inline constexpr BitField kDialLock{753, 3, 1};
-inline constexpr BitField kPanelLock{753, 4, 1};
-inline constexpr BitField kPttLock{753, 5, 1};
-inline constexpr BitField kScanMode{753, 6, 1};
+inline constexpr BitField kKeypadBeep{kSettings750, 0, 1};
+inline constexpr BitField kAutoRepeaterShift{kSettings750, 1, 1};
+inline constexpr BitField kDualWatch{kSettings750, 2, 1};
+inline constexpr BitField kPriorityScan{kSettings750, 3, 1};
+inline constexpr BitField kSpectrumScope{kSettings750, 4, 1};
+inline constexpr BitField kSubDisplay{kSettings751, 2, 3};
+inline constexpr BitField kDuplex{kSettings751, 6, 2};
+inline constexpr BitField kCrossBand{kSettings753, 0, 1};
+inline constexpr BitField kAmFm{kSettings753, 1, 2};
+inline constexpr BitField kDialLock{kSettings753, 3, 1};
+inline constexpr BitField kPanelLock{kSettings753, 4, 1};
+inline constexpr BitField kPttLock{kSettings753, 5, 1};
+inline constexpr BitField kScanMode{kSettings753, 6, 1};
 
 // Paging options.
-inline constexpr BitField kDtmfTxDelay{750, 6, 2};
-inline constexpr BitField kArts{751, 0, 2};
-inline constexpr BitField kInvertDcsEncode{752, 0, 1};
-inline constexpr BitField kInvertDcsDecode{752, 1, 1};
-inline constexpr BitField kCwIdActive{752, 5, 1};
-inline constexpr BitField kRings{754, 0, 2};
-inline constexpr BitField kRingType{754, 2, 2};
-inline constexpr BitField kAnswerBack{754, 4, 2};
+inline constexpr BitField kDtmfTxDelay{kSettings750, 6, 2};
+inline constexpr BitField kArts{kSettings751, 0, 2};
+inline constexpr BitField kInvertDcsEncode{kSettings752, 0, 1};
+inline constexpr BitField kInvertDcsDecode{kSettings752, 1, 1};
+inline constexpr BitField kCwIdActive{kSettings752, 5, 1};
+inline constexpr BitField kRings{kSettings754, 0, 2};
+inline constexpr BitField kRingType{kSettings754, 2, 2};
+inline constexpr BitField kAnswerBack{kSettings754, 4, 2};
 
 // Three bytes that the diagnostic listing shows; no setting is known to live there.
 inline constexpr std::size_t kDiagnosticBytes = 722;
