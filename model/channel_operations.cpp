@@ -8,19 +8,27 @@
 
 namespace zelmora {
 
+namespace {
+
+// The blank record that clearing writes: all zero but for these fields. The shift is 6 kHz in
+// the BCD digits (bytes 00 00 06 00), not 600 kHz, as the radio's own blank record has it.
+constexpr std::int32_t kBlankRxFrequency = 14500000; // 145.000 MHz
+constexpr std::int32_t kBlankShift = 600;
+constexpr std::uint8_t kBlankUninterpreted = 0x01;
+
+} // namespace
+
 void ClearChannel(RadioDocument& document, int channel) {
     if (channel < 2 || channel > kLastMemory) {
         return;
     }
     const auto record = *ChannelRecord(document, channel);
     std::fill(record.begin(), record.end(), std::uint8_t{0});
-    record[0] = 0x14;
-    record[1] = 0x50;
-    // The third shift byte, as the radio's own blank record has it.
-    record[6] = 0x06;
     const MemoryChannel view(record);
+    view.setRxFrequency(kBlankRxFrequency);
+    view.setShiftOrTx(kBlankShift);
     view.setBaud9600Off(true);
-    record[rec::kUninterpreted] = 0x01;
+    record[rec::kUninterpreted] = kBlankUninterpreted;
     view.setToneIndex(kDefaultToneIndex);
     char tag[16];
     std::snprintf(tag, sizeof tag, " CH%2d", channel);

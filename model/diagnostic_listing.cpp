@@ -2,6 +2,7 @@
 
 #include "model/image_map.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -12,11 +13,14 @@ namespace {
 constexpr std::size_t kBytesPerLine = 16;
 
 // Image offsets that the comparison marks for attention.
+constexpr std::size_t kDashMarked = 709;
+constexpr std::array<std::size_t, 4> kStarMarked{784, 813, 1289, 1342};
+
 char CompareMark(std::size_t offset) {
-    if (offset == 709) {
+    if (offset == kDashMarked) {
         return '-';
     }
-    if (offset == 784 || offset == 813 || offset == 1289 || offset == 1342) {
+    if (std::find(kStarMarked.begin(), kStarMarked.end(), offset) != kStarMarked.end()) {
         return '*';
     }
     return ' ';
@@ -30,6 +34,7 @@ std::vector<std::string> ListDocumentLines(const RadioDocument& document) {
     std::snprintf(buffer, sizeof buffer,
                   "List of current doc (size = %d):", static_cast<int>(kImageSize));
     lines.emplace_back(buffer);
+    // Read through the document: the last line runs on into the spare bytes after the image.
     const std::uint8_t* image = document.data() + doc::kImage;
     for (std::size_t offset = 0; offset < kImageSize; offset += kBytesPerLine) {
         const std::uint8_t* b = image + offset;

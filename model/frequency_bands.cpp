@@ -4,21 +4,37 @@
 
 namespace zelmora {
 
+namespace {
+
+// The bands in units of 10 Hz, both ends included.
+struct Range {
+    std::int32_t lowest;
+    std::int32_t highest;
+
+    constexpr bool contains(std::int32_t f) const { return f >= lowest && f <= highest; }
+    // Strictly between the ends: the gaps of the 800 MHz band allow their ends.
+    constexpr bool inside(std::int32_t f) const { return f > lowest && f < highest; }
+};
+
+constexpr Range kVhfBand{11000000, 18000000};          // 110 to 180 MHz
+constexpr Range kUhfBand{30000000, 52000000};          // 300 to 520 MHz
+constexpr Range k800Band{80000000, 99900000};          // 800 to 999 MHz, less the cellular gaps
+constexpr Range kCellularUplink{82400000, 84900000};   // 824 to 849 MHz
+constexpr Range kCellularDownlink{86900000, 89400000}; // 869 to 894 MHz
+
+} // namespace
+
 bool IsVhfFrequency(std::int32_t frequency) {
-    return frequency >= 11000000 && frequency <= 18000000;
+    return kVhfBand.contains(frequency);
 }
 
 bool IsUhfFrequency(std::int32_t frequency) {
-    return frequency >= 30000000 && frequency <= 52000000;
+    return kUhfBand.contains(frequency);
 }
 
 bool Is800Frequency(std::int32_t frequency) {
-    if (frequency < 80000000 || frequency > 99900000) {
-        return false;
-    }
-    const bool inCellularUplink = frequency > 82400000 && frequency < 84900000;
-    const bool inCellularDownlink = frequency > 86900000 && frequency < 89400000;
-    return !inCellularUplink && !inCellularDownlink;
+    return k800Band.contains(frequency) && !kCellularUplink.inside(frequency) &&
+           !kCellularDownlink.inside(frequency);
 }
 
 bool IsFrequencyAllowed(std::int32_t frequency, int channel, bool allowAnyFrequency) {

@@ -157,16 +157,27 @@ TEST(ReferenceCompareLines, ListsEachDifferingImageByteWithItsMark) {
     EXPECT_EQ(ReferenceCompareLines(current, reference),
               std::vector<std::string>{"Compare current (C) to reference (R):"});
 
-    current.image()[709] = 0x05;
-    reference.image()[709] = 0x04;
-    current.image()[784] = 0x01;
-    current.image()[3923] = 0x00;
     current.setDocumentComment("not compared");
     current.data()[doc::kSpare] = 1;
-    const auto lines = ReferenceCompareLines(current, reference);
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"Compare current (C) to reference (R):", "2C5:-C=05 R=04",
-                                        "310:*C=01 R=00", "F53: C=00 R=FF"}));
+    std::vector<std::string> expected{"Compare current (C) to reference (R):"};
+    // In increasing order; the neighbours of the marked bytes have no mark.
+    const std::array<std::pair<std::size_t, const char*>, 9> differences{{
+        {708, "2C4: C=05 R=04"},
+        {709, "2C5:-C=05 R=04"},
+        {710, "2C6: C=05 R=04"},
+        {784, "310:*C=05 R=04"},
+        {813, "32D:*C=05 R=04"},
+        {1289, "509:*C=05 R=04"},
+        {1290, "50A: C=05 R=04"},
+        {1342, "53E:*C=05 R=04"},
+        {3923, "F53: C=05 R=04"},
+    }};
+    for (const auto& [offset, line] : differences) {
+        current.image()[offset] = 0x05;
+        reference.image()[offset] = 0x04;
+        expected.emplace_back(line);
+    }
+    EXPECT_EQ(ReferenceCompareLines(current, reference), expected);
 
     const auto againstZero = ReferenceCompareLines(NewDocument(), RadioDocument());
     EXPECT_EQ(againstZero[1], "000: C=30 R=00");
