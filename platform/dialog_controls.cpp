@@ -66,6 +66,10 @@ void StaticText::setTemplateText(const QString& text) {
         shown.append(text[i]);
     }
     setText(shown);
+    // The control this label names is announced by the label's text as it is now.
+    if (QWidget* named = buddy()) {
+        named->setAccessibleName(shown);
+    }
 }
 
 } // namespace zelmora::platform

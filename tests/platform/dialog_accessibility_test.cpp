@@ -21,7 +21,7 @@ DialogTemplate labelledTemplate() {
     t.controls = {
         {-1, ControlKind::Static, QStringLiteral("Auto &Power Off"), 5, 5, 60, 8, kNoStyle, 0},
         {201, ControlKind::DropDownList, {}, 5, 15, 60, 40, kNoStyle, 0},
-        {-1, ControlKind::Static, QStringLiteral("Comment"), 5, 32, 60, 8, kNoStyle, 0},
+        {301, ControlKind::Static, QStringLiteral("Comment"), 5, 32, 60, 8, kNoStyle, 0},
         {202, ControlKind::Edit, {}, 5, 42, 60, 12, kNoStyle, 0},
         {-1, ControlKind::GroupBox, QStringLiteral(" Lock "), 90, 5, 100, 50, kNoStyle, 0},
         {203, ControlKind::CheckBox, QStringLiteral("PTT &Lock"), 95, 15, 60, 12, kNoStyle, 0},
@@ -87,12 +87,11 @@ TEST_F(DialogAccessibility, ControlsAreNamedByTheLabelJustBeforeThem) {
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(c.name));
     }
     EXPECT_EQ(accessible(201)->text(QAccessible::Value), QStringLiteral("Off"));
-    // The label points at its control too, for readers that follow the relation.
-    for (QLabel* label : dialog.widget()->findChildren<QLabel*>()) {
-        if (label->text() == QLatin1String("Comment")) {
-            EXPECT_EQ(label->buddy(), dialog.control(202));
-        }
-    }
+    // The label points at its control too, for readers that follow the relation, and a label
+    // that changes renames its control.
+    EXPECT_EQ(qobject_cast<QLabel*>(dialog.control(301))->buddy(), dialog.control(202));
+    dialog.setText(301, QStringLiteral("&Note"));
+    EXPECT_EQ(accessible(202)->text(QAccessible::Name), QStringLiteral("Note"));
 }
 
 TEST_F(DialogAccessibility, GroupBoxesHoldWhatTheyFrameAtTheSamePlace) {
