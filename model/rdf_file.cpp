@@ -228,6 +228,14 @@ private:
 
 #endif
 
+// Whether the header holds exactly these bytes at this offset.
+bool HeaderHolds(const RadioDocument& document, std::size_t offset, std::string_view value) {
+    return std::equal(value.begin(), value.end(), document.data() + offset,
+                      [](char expected, std::uint8_t held) {
+                          return static_cast<std::uint8_t>(expected) == held;
+                      });
+}
+
 } // namespace
 
 std::size_t MemoryByteSource::read(std::uint8_t* buffer, std::size_t count) {
@@ -241,11 +249,11 @@ bool ReadRadioDataFile(MessageSink& sink, RadioDocument& destination, ByteSource
                        std::string_view shownName) {
     RadioDocument loaded;
     std::uint8_t* bytes = loaded.data();
-    if (source.read(bytes, kHeaderRead) < kHeaderRead || bytes[2] != 0x46 || bytes[3] != 0x00 ||
-        bytes[0] != 0x52 || bytes[1] != 0x44) {
+    if (source.read(bytes, kHeaderRead) < kHeaderRead ||
+        !HeaderHolds(loaded, hdr::kMagic, hdr::kMagicValue)) {
         return Fail(sink, "Not a radio data file:\n" + std::string(shownName));
     }
-    if (bytes[6] != '0' || bytes[7] != '0' || bytes[4] != '3' || bytes[5] != '0') {
+    if (!HeaderHolds(loaded, hdr::kModelCode, hdr::kModelCodeValue)) {
         return Fail(sink, "Radio data file for for different radio:\n" +
                               Cp1252ToUtf8(RadioTypeName(loaded)));
     }
