@@ -1,0 +1,58 @@
+#pragma once
+// Sends lines of text to a paged device (a printer, its preview, a PDF writer), laid out by
+// PageLayout, copy after copy. QtGui only, so the command-line tool can write PDF files.
+
+#include <QFont>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <span>
+
+class QPagedPaintDevice;
+
+namespace zelmora::platform {
+
+// Follows and steers a running job; the defaults watch nothing and never cancel.
+class PrintMonitor {
+public:
+    virtual ~PrintMonitor() = default;
+    virtual void copyStarted(int /*copy*/, int /*copies*/) {}
+    virtual void pageStarted(int /*page*/) {} // numbered from 1 in every copy
+    // Called after each line: the place to keep the windows alive while the job runs.
+    virtual void lineSent() {}
+    virtual bool cancelRequested() const { return false; }
+};
+
+enum class PrintOutcome {
+    Printed,
+    Cancelled,   // the job was dropped, not ended
+    StartFailed, // the device would not start the document
+    EndFailed,   // every page sent, but the device failed to finish the document
+};
+
+struct PrintRequest {
+    std::span<const QString> lines;
+    int copies = 1;
+    std::optional<QFont> font = std::nullopt; // listingPrintFont() unless told otherwise
+    std::function<void()> abortDevice = {};   // drops a started job (a printer's abort)
+};
+
+// Every copy is sent whole, its pages numbered from 1. A cancel asked for during a copy lets
+// that copy's lines go out and stops before the next; the job is then dropped through
+// abortDevice instead of being ended. An empty list still gives one blank page, as a device
+// cannot end a document without one.
+PrintOutcome printLines(QPagedPaintDevice& device, const PrintRequest& request,
+                        PrintMonitor* monitor = nullptr);
+
+struct PdfOptions {
+    int dotsPerInch = 600;
+    bool letterPaper = true; // else A4
+};
+
+// Writes the job to a PDF file, the whole page being the printable area. Needs a
+// QGuiApplication (the offscreen platform will do), no display and no printer. A failed or
+// cancelled job leaves no file behind.
+PrintOutcome printLinesToPdf(const QString& path, const PrintRequest& request,
+                             const PdfOptions& options = {}, PrintMonitor* monitor = nullptr);
+
+} // namespace zelmora::platform
