@@ -1,5 +1,7 @@
 // The memory channel list's rules, on the headless form: what each button does to the work
 // buffer and the lines, when it refuses, what it asks, and what reaches the current document.
+#include "channels/edit_memory_form.h"
+#include "channels/edit_memory_template.h"
 #include "channels/memory_list_form.h"
 #include "model/bank_table.h"
 #include "model/channel_list_line.h"
@@ -387,6 +389,40 @@ TEST_F(MemoryListFormTest, EditUpdatesTheLineWhenTheEditDialogChangedTheChannel)
         EXPECT_EQ(form->selection(kList), 9);
         EXPECT_TRUE(form->isOpen());
         expectLinesMatchWork();
+    }
+}
+
+// The real edit dialog, headless, on the list's work buffer.
+TEST_F(MemoryListFormTest, TheEditDialogChangesTheWorkBufferAndTheLineOnlyOnOk) {
+    struct Case {
+        const char* name;
+        int button;
+        bool changes;
+    };
+    for (const Case& c :
+         {Case{"OK", forms::kIdOk, true}, Case{"Cancel", forms::kIdCancel, false}}) {
+        SCOPED_TRACE(c.name);
+        BandMemory bandMemory;
+        CollectingMessageSink editMessages;
+        editAction = [&](int channel) {
+            EditMemoryForm edit(work, channel, bandMemory, EditOptions{});
+            edit.setMessages(&editMessages);
+            edit.open();
+            edit.userType(edit_id::kRxFrequency, QStringLiteral("146.940"));
+            edit.userClick(c.button);
+            return edit.result();
+        };
+        open(FullDocument());
+        choose(9);
+        const QString before = line(9);
+        form->userClick(kEdit);
+        EXPECT_TRUE(editMessages.shown().empty());
+        EXPECT_EQ(ChannelAt(work, 10)->rxFrequency() == 14694000, c.changes);
+        EXPECT_EQ(SameBytes(work, current), !c.changes);
+        EXPECT_EQ(line(9).toStdString(), FormatListLine(work, 10));
+        EXPECT_EQ(line(9) != before, c.changes);
+        EXPECT_EQ(form->selection(kList), 9);
+        EXPECT_TRUE(form->isOpen());
     }
 }
 

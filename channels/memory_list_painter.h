@@ -1,0 +1,33 @@
+#pragma once
+// How the memory channel list draws its lines: the label at the left, the data at the tab
+// stops, a masked channel's data in grey (its label stays in the normal colour, also when
+// selected). The column titles above the list are drawn at the same stops.
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+class QPainter;
+class QPoint;
+class QRect;
+
+namespace zelmora::channels {
+
+// The line height: the text height of the list's font less 2 pixels.
+int ChannelLineHeight(const QFont& font);
+
+struct ChannelLineState {
+    bool selected = false;
+    bool hasFocus = false;
+    bool masked = false; // the channel is not in use
+};
+
+// `baseUnitX` is the dialog's horizontal base unit, from which the tab stops are worked out.
+void DrawChannelLine(QPainter& painter, const QRect& rect, const QString& line,
+                     ChannelLineState state, int baseUnitX, const QPalette& palette);
+
+// The titles laid out like a line: each run of blanks in `header` stands for one tab.
+void DrawChannelListHeader(QPainter& painter, const QRect& rect, const QString& header,
+                           int baseUnitX, const QPalette& palette);
+
+} // namespace zelmora::channels
