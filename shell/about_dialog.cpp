@@ -1,6 +1,5 @@
 #include "shell/about_dialog.h"
 
-#include "shell/app.h"
 #include "zelmora_version.h"
 
 namespace zelmora::shell {
@@ -37,9 +36,9 @@ bool AboutDialog::onCommand(int id, platform::Notification notification) {
     return true;
 }
 
-int ShowAboutBox(App& app) {
+int ShowAboutBox(QWidget* owner) {
     AboutDialog dialog;
-    return dialog.exec(app.ownerWindow());
+    return dialog.exec(owner);
 }
 
 } // namespace zelmora::shell

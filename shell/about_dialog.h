@@ -5,8 +5,6 @@
 
 namespace zelmora::shell {
 
-class App;
-
 platform::DialogTemplate AboutDialogTemplate();
 
 class AboutDialog final : public platform::Dialog {
@@ -17,6 +15,6 @@ public:
 };
 
 // Shows the About box modally over the main window; returns the dialog's result (0 for OK).
-int ShowAboutBox(App& app);
+int ShowAboutBox(QWidget* owner);
 
 } // namespace zelmora::shell

@@ -25,45 +25,50 @@ constexpr int k800VfoChannel = -3;
 constexpr int kSubVfoChannel = -4;
 
 void PostClose(App& app) {
-    if (MainWindow* window = app.mainWindow())
+    if (MainWindow* window = app.windows.mainWindow())
         QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
 }
 
 void NewCommand(App& app) {
-    if (ConfirmSaveChanges(app, app.ownerWindow()))
-        NewDocument(app);
+    if (ConfirmSaveChanges(app.documents, app.settings, app.windows))
+        NewDocument(app.documents, app.windows);
 }
 
+QWidget* Owner(const App& app) {
+    return app.windows.ownerWindow();
+}
+
+// Each command is handed the parts of the program it works on.
 constexpr std::array<CommandEntry, 28> kCommands = {{
-    {kAbout, false, [](App& app) { ShowAboutBox(app); }},
-    {kBankAllocation, false, [](App& app) { DoBankAllocation(app); }},
-    {kHome, true, [](App& app) { DoEditChannel(app, kHomeChannel); }},
+    {kAbout, false, [](App& app) { ShowAboutBox(Owner(app)); }},
+    {kBankAllocation, false, [](App& app) { DoBankAllocation(Owner(app)); }},
+    {kHome, true, [](App& app) { DoEditChannel(Owner(app), kHomeChannel); }},
     {kNew, false, NewCommand},
-    {kOpen, false, [](App& app) { OpenDocument(app); }},
-    {kSave, false, [](App& app) { SaveDocument(app); }},
-    {kSaveAs, false, [](App& app) { SaveDocumentAs(app); }},
-    {kPrint, false, [](App& app) { DoPrintMemories(app); }},
+    {kOpen, false, [](App& app) { OpenDocument(app.documents, app.settings, app.windows); }},
+    {kSave, false, [](App& app) { SaveDocument(app.documents, app.settings, app.windows); }},
+    {kSaveAs, false, [](App& app) { SaveDocumentAs(app.documents, app.settings, app.windows); }},
+    {kPrint, false, [](App& app) { DoPrintMemories(Owner(app)); }},
     {kExit, false, PostClose},
-    {kHelpContents, false, [](App& app) { platform::showHelpContents(app.ownerWindow()); }},
-    {kHelpSearch, false, [](App& app) { platform::showHelpSearch(app.ownerWindow()); }},
-    {kHelpOnHelp, false, [](App& app) { platform::showHelpOnHelp(app.ownerWindow()); }},
-    {kGetData, false, [](App& app) { GetDataFromRadio(app); }},
-    {kSendData, true, [](App& app) { SendDataToRadio(app); }},
-    {kComPortSetup, false, [](App& app) { SetupSerialPort(app); }},
-    {kVfoVhf, true, [](App& app) { DoEditChannel(app, kVhfVfoChannel); }},
-    {kMenuEnables, true, [](App& app) { DoMenuEnables(app); }},
-    {kVfoUhf, true, [](App& app) { DoEditChannel(app, kUhfVfoChannel); }},
-    {kVfo800, true, [](App& app) { DoEditChannel(app, k800VfoChannel); }},
-    {kMemoryView, true, [](App& app) { DoMemoryList(app); }},
-    {kMerge, true, [](App& app) { DoMergeMemories(app); }},
-    {kPageCodes, true, [](App& app) { DoPageCodes(app); }},
-    {kVfoSub, true, [](App& app) { DoEditChannel(app, kSubVfoChannel); }},
-    {kPagingOptions, true, [](App& app) { DoPagingOptions(app); }},
-    {kAutodial, true, [](App& app) { DoAutodial(app); }},
+    {kHelpContents, false, [](App& app) { platform::showHelpContents(Owner(app)); }},
+    {kHelpSearch, false, [](App& app) { platform::showHelpSearch(Owner(app)); }},
+    {kHelpOnHelp, false, [](App& app) { platform::showHelpOnHelp(Owner(app)); }},
+    {kGetData, false, [](App& app) { GetDataFromRadio(app.documents, app.settings, app.windows); }},
+    {kSendData, true, [](App& app) { SendDataToRadio(app.documents, app.settings, Owner(app)); }},
+    {kComPortSetup, false, [](App& app) { SetupSerialPort(app.settings, Owner(app)); }},
+    {kVfoVhf, true, [](App& app) { DoEditChannel(Owner(app), kVhfVfoChannel); }},
+    {kMenuEnables, true, [](App& app) { DoMenuEnables(Owner(app)); }},
+    {kVfoUhf, true, [](App& app) { DoEditChannel(Owner(app), kUhfVfoChannel); }},
+    {kVfo800, true, [](App& app) { DoEditChannel(Owner(app), k800VfoChannel); }},
+    {kMemoryView, true, [](App& app) { DoMemoryList(Owner(app)); }},
+    {kMerge, true, [](App& app) { DoMergeMemories(Owner(app)); }},
+    {kPageCodes, true, [](App& app) { DoPageCodes(Owner(app)); }},
+    {kVfoSub, true, [](App& app) { DoEditChannel(Owner(app), kSubVfoChannel); }},
+    {kPagingOptions, true, [](App& app) { DoPagingOptions(Owner(app)); }},
+    {kAutodial, true, [](App& app) { DoAutodial(Owner(app)); }},
     // The diagnostic commands copy the panel themselves.
-    {kReferenceCopy, false, [](App& app) { ReferenceCopy(app); }},
-    {kListDocument, false, [](App& app) { ListDocument(app); }},
-    {kReferenceCompare, false, [](App& app) { ReferenceCompare(app); }},
+    {kReferenceCopy, false, [](App& app) { ReferenceCopy(Owner(app)); }},
+    {kListDocument, false, [](App& app) { ListDocument(Owner(app)); }},
+    {kReferenceCompare, false, [](App& app) { ReferenceCompare(Owner(app)); }},
 }};
 
 } // namespace
@@ -77,7 +82,7 @@ bool DispatchCommand(App& app, int id) {
         if (entry.id != id)
             continue;
         if (entry.panelFirst)
-            PanelToDocument(app);
+            PanelToDocument(app.documents, app.windows);
         entry.action(app);
         return true;
     }

@@ -6,7 +6,7 @@
 
 namespace zelmora::shell {
 
-class App;
+struct App;
 
 namespace command {
 inline constexpr int kAbout = 1;
@@ -44,6 +44,7 @@ struct CommandEntry {
     // Copy the panel into the current document before the action, so that a dialog that copies
     // the document sees what the panel shows.
     bool panelFirst;
+    // Unpacks the program into the parts the command takes.
     void (*action)(App&);
 };
 

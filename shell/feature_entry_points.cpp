@@ -1,15 +1,13 @@
 #include "shell/feature_entry_points.h"
 
 #include "platform/message_box.h"
-#include "shell/app.h"
 
 namespace zelmora::shell {
 namespace {
 
-void NotBuiltYet(App& app, const QString& feature) {
+void NotBuiltYet(QWidget* owner, const QString& feature) {
     platform::showMessage(
-        app.ownerWindow(),
-        QStringLiteral("%1 is not built yet in this version of Zelmora.").arg(feature),
+        owner, QStringLiteral("%1 is not built yet in this version of Zelmora.").arg(feature),
         QStringLiteral("Zelmora"), platform::MessageIcon::Information);
 }
 
@@ -32,45 +30,45 @@ QString ChannelEditorName(int channel) {
 
 } // namespace
 
-void DoBankAllocation(App& app) {
-    NotBuiltYet(app, QStringLiteral("Bank allocation"));
+void DoBankAllocation(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("Bank allocation"));
 }
-void DoEditChannel(App& app, int channel) {
-    NotBuiltYet(app, ChannelEditorName(channel));
+void DoEditChannel(QWidget* owner, int channel) {
+    NotBuiltYet(owner, ChannelEditorName(channel));
 }
-void DoPrintMemories(App& app) {
-    NotBuiltYet(app, QStringLiteral("Printing the memory list"));
+void DoPrintMemories(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("Printing the memory list"));
 }
-void DoMemoryList(App& app) {
-    NotBuiltYet(app, QStringLiteral("The memory channel list"));
+void DoMemoryList(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("The memory channel list"));
 }
-void DoMergeMemories(App& app) {
-    NotBuiltYet(app, QStringLiteral("Merging memories"));
+void DoMergeMemories(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("Merging memories"));
 }
-void DoPageCodes(App& app) {
-    NotBuiltYet(app, QStringLiteral("The paging code memories"));
+void DoPageCodes(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("The paging code memories"));
 }
-void DoPagingOptions(App& app) {
-    NotBuiltYet(app, QStringLiteral("The paging options"));
+void DoPagingOptions(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("The paging options"));
 }
-void DoAutodial(App& app) {
-    NotBuiltYet(app, QStringLiteral("The autodial memories"));
+void DoAutodial(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("The autodial memories"));
 }
-void DoMenuEnables(App& app) {
-    NotBuiltYet(app, QStringLiteral("The menu enables"));
+void DoMenuEnables(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("The menu enables"));
 }
 
-void ListDocument(App& app) {
-    NotBuiltYet(app, QStringLiteral("The document listing"));
+void ListDocument(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("The document listing"));
 }
-void ReferenceCopy(App& app) {
-    NotBuiltYet(app, QStringLiteral("The reference copy"));
+void ReferenceCopy(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("The reference copy"));
 }
-void ReferenceCompare(App& app) {
-    NotBuiltYet(app, QStringLiteral("The reference comparison"));
+void ReferenceCompare(QWidget* owner) {
+    NotBuiltYet(owner, QStringLiteral("The reference comparison"));
 }
 
 // No diagnostic window can exist before the diagnostics are built.
-void CloseDebugWindow(App&) {}
+void CloseDebugWindow() {}
 
 } // namespace zelmora::shell

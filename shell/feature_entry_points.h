@@ -1,28 +1,30 @@
 #pragma once
 // Where the main window's commands reach the dialogs of the editing features. Each of these is
 // the one call its feature's module replaces; until then it tells the user the feature is not
-// available (never a silent no-op).
+// available (never a silent no-op). A built feature takes the parts of the program it works on
+// (Documents, Settings, RunState, the owner window), and its line in the command table hands
+// them over.
+
+class QWidget;
 
 namespace zelmora::shell {
 
-class App;
-
-void DoBankAllocation(App& app);
+void DoBankAllocation(QWidget* owner);
 // channel: 0 Home, -1 VHF VFO, -2 UHF VFO, -3 800 MHz VFO, -4 Sub VFO.
-void DoEditChannel(App& app, int channel);
-void DoPrintMemories(App& app);
-void DoMemoryList(App& app);
-void DoMergeMemories(App& app);
-void DoPageCodes(App& app);
-void DoPagingOptions(App& app);
-void DoAutodial(App& app);
-void DoMenuEnables(App& app);
+void DoEditChannel(QWidget* owner, int channel);
+void DoPrintMemories(QWidget* owner);
+void DoMemoryList(QWidget* owner);
+void DoMergeMemories(QWidget* owner);
+void DoPageCodes(QWidget* owner);
+void DoPagingOptions(QWidget* owner);
+void DoAutodial(QWidget* owner);
+void DoMenuEnables(QWidget* owner);
 
 // The diagnostic commands (with /debug); each copies the panel into the document first.
-void ListDocument(App& app);
-void ReferenceCopy(App& app);
-void ReferenceCompare(App& app);
+void ListDocument(QWidget* owner);
+void ReferenceCopy(QWidget* owner);
+void ReferenceCompare(QWidget* owner);
 // Destroys the diagnostic window if there is one (at the end of the program).
-void CloseDebugWindow(App& app);
+void CloseDebugWindow();
 
 } // namespace zelmora::shell

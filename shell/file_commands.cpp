@@ -6,12 +6,13 @@
 #include "platform/file_dialog.h"
 #include "platform/fs_path.h"
 #include "platform/message_box.h"
-#include "shell/app.h"
+#include "session/documents.h"
 #include "shell/command_line.h"
 #include "shell/file_name_rules.h"
 #include "shell/main_panel.h"
 #include "shell/main_window.h"
-#include "platform/message_box.h"
+#include "shell/settings.h"
+#include "shell/windows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,56 +31,59 @@ QString DirectoryOf(const QString& path) {
 }
 
 // The current document is now the file at `path`, just loaded or saved.
-void TakeFileName(App& app, const QString& path) {
-    app.document.CurrentPath = QDir::toNativeSeparators(path);
-    app.document.CurrentFileName = QFileInfo(path).fileName();
-    app.document.Modified = false;
-    app.document.Untitled = false;
+void TakeFileName(DocumentState& state, const QString& path) {
+    state.CurrentPath = QDir::toNativeSeparators(path);
+    state.CurrentFileName = QFileInfo(path).fileName();
+    state.Modified = false;
+    state.Untitled = false;
 }
 
-bool WriteCurrentDocument(App& app, const QString& path) {
-    platform::MessageBoxSink sink(app.ownerWindow());
-    return WriteRadioDataFile(sink, app.currentDocument, platform::ToFsPath(path));
+bool WriteCurrentDocument(const Documents& documents, QWidget* owner, const QString& path) {
+    platform::MessageBoxSink sink(owner);
+    return WriteRadioDataFile(sink, documents.currentDocument, platform::ToFsPath(path));
 }
 
-bool LoadIntoWorkBuffer(App& app, const QString& path) {
-    platform::MessageBoxSink sink(app.ownerWindow());
-    return LoadRadioDataFile(sink, app.workBuffer, platform::ToFsPath(path));
+bool LoadIntoWorkBuffer(Documents& documents, QWidget* owner, const QString& path) {
+    platform::MessageBoxSink sink(owner);
+    return LoadRadioDataFile(sink, documents.workBuffer, platform::ToFsPath(path));
 }
 
 // Loads through the work buffer, so a file that fails leaves the document, its name and its
 // flags as they were.
-void OpenIntoCurrentDocument(App& app, const QString& path) {
-    if (!LoadIntoWorkBuffer(app, path))
+void OpenIntoCurrentDocument(Documents& documents, Settings& settings, const Windows& windows,
+                             const QString& path) {
+    if (!LoadIntoWorkBuffer(documents, windows.ownerWindow(), path))
         return;
-    app.currentDocument = app.workBuffer;
-    TakeFileName(app, path);
-    UpdateTitle(app);
-    RememberDataDir(app, DirectoryOf(path));
+    documents.currentDocument = documents.workBuffer;
+    TakeFileName(documents.state, path);
+    UpdateTitle(documents, windows);
+    RememberDataDir(documents, settings, DirectoryOf(path));
 }
 
 } // namespace
 
-void NewDocument(App& app) {
-    MakeNewDocument(app.currentDocument);
-    app.document.CurrentFileName = QString::fromLatin1(kNewDocumentName);
-    app.document.CurrentPath = QDir::toNativeSeparators(app.document.DataDirectory + u'/' +
-                                                        QLatin1String(kNewDocumentName));
-    app.document.Modified = false;
-    app.document.Untitled = true;
-    UpdateTitle(app);
+void NewDocument(Documents& documents, const Windows& windows) {
+    MakeNewDocument(documents.currentDocument);
+    DocumentState& state = documents.state;
+    state.CurrentFileName = QString::fromLatin1(kNewDocumentName);
+    state.CurrentPath =
+        QDir::toNativeSeparators(state.DataDirectory + u'/' + QLatin1String(kNewDocumentName));
+    state.Modified = false;
+    state.Untitled = true;
+    UpdateTitle(documents, windows);
 }
 
-bool ConfirmSaveChanges(App& app, QWidget* owner) {
-    PanelToDocument(app);
-    if (!app.document.Modified)
+bool ConfirmSaveChanges(Documents& documents, Settings& settings, const Windows& windows) {
+    PanelToDocument(documents, windows);
+    if (!documents.state.Modified)
         return true;
     const QString text = QStringLiteral("%1 has been changed.\nSave file before closing?")
-                             .arg(app.document.CurrentFileName);
-    switch (platform::showMessage(owner, text, kCaption, platform::MessageIcon::Question,
+                             .arg(documents.state.CurrentFileName);
+    switch (platform::showMessage(windows.ownerWindow(), text, kCaption,
+                                  platform::MessageIcon::Question,
                                   platform::MessageButtons::YesNoCancel)) {
     case platform::MessageAnswer::Yes:
-        return SaveDocument(app);
+        return SaveDocument(documents, settings, windows);
     case platform::MessageAnswer::No:
         return true;
     default:
@@ -87,75 +91,75 @@ bool ConfirmSaveChanges(App& app, QWidget* owner) {
     }
 }
 
-void OpenDocument(App& app) {
-    if (!ConfirmSaveChanges(app, app.ownerWindow()))
+void OpenDocument(Documents& documents, Settings& settings, const Windows& windows) {
+    if (!ConfirmSaveChanges(documents, settings, windows))
         return;
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Open Radio File");
     request.filters = RadioFileFilters();
-    request.initialDirectory = app.document.DataDirectory;
+    request.initialDirectory = documents.state.DataDirectory;
     request.defaultSuffix = QStringLiteral("rdf");
     request.fileMustExist = true;
-    const std::optional<QString> path = platform::getOpenFileName(app.ownerWindow(), request);
+    const std::optional<QString> path = platform::getOpenFileName(windows.ownerWindow(), request);
     if (!path)
         return;
-    app.document.LastDialogFileName = QFileInfo(*path).fileName();
-    OpenIntoCurrentDocument(app, *path);
+    documents.state.LastDialogFileName = QFileInfo(*path).fileName();
+    OpenIntoCurrentDocument(documents, settings, windows, *path);
 }
 
-void OpenCommandLineFile(App& app) {
+void OpenCommandLineFile(Documents& documents, Settings& settings, const Windows& windows) {
     const std::optional<QString> path =
-        CommandLineFilePath(app.commandLineFile, QDir::currentPath());
+        CommandLineFilePath(settings.commandLineFile, QDir::currentPath());
     if (path)
-        OpenIntoCurrentDocument(app, *path);
+        OpenIntoCurrentDocument(documents, settings, windows, *path);
 }
 
-bool SaveDocument(App& app) {
-    PanelToDocument(app);
-    if (app.document.Untitled)
-        return SaveDocumentAs(app);
-    BuildChannelSummaries(app.currentDocument);
-    if (!WriteCurrentDocument(app, app.document.CurrentPath))
+bool SaveDocument(Documents& documents, Settings& settings, const Windows& windows) {
+    PanelToDocument(documents, windows);
+    if (documents.state.Untitled)
+        return SaveDocumentAs(documents, settings, windows);
+    BuildChannelSummaries(documents.currentDocument);
+    if (!WriteCurrentDocument(documents, windows.ownerWindow(), documents.state.CurrentPath))
         return false;
-    app.document.Modified = false;
-    app.document.Untitled = false;
+    documents.state.Modified = false;
+    documents.state.Untitled = false;
     return true;
 }
 
-bool SaveDocumentAs(App& app) {
-    PanelToDocument(app);
-    BuildChannelSummaries(app.currentDocument);
+bool SaveDocumentAs(Documents& documents, Settings& settings, const Windows& windows) {
+    PanelToDocument(documents, windows);
+    BuildChannelSummaries(documents.currentDocument);
+    DocumentState& state = documents.state;
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Save Radio File");
     request.filters = RadioFileFilters();
-    request.initialDirectory = app.document.DataDirectory;
+    request.initialDirectory = state.DataDirectory;
     // A titled document proposes its own name; a new one the name last chosen in a dialog.
-    request.initialName =
-        app.document.Untitled ? app.document.LastDialogFileName : app.document.CurrentFileName;
+    request.initialName = state.Untitled ? state.LastDialogFileName : state.CurrentFileName;
     request.defaultSuffix = QStringLiteral("rdf");
     request.confirmOverwrite = true;
-    const std::optional<QString> path = platform::getSaveFileName(app.ownerWindow(), request);
+    const std::optional<QString> path = platform::getSaveFileName(windows.ownerWindow(), request);
     if (!path)
         return false;
-    app.document.LastDialogFileName = QFileInfo(*path).fileName();
-    if (!WriteCurrentDocument(app, *path))
+    state.LastDialogFileName = QFileInfo(*path).fileName();
+    if (!WriteCurrentDocument(documents, windows.ownerWindow(), *path))
         return false;
-    TakeFileName(app, *path);
-    UpdateTitle(app);
-    RememberDataDir(app, DirectoryOf(*path));
+    TakeFileName(state, *path);
+    UpdateTitle(documents, windows);
+    RememberDataDir(documents, settings, DirectoryOf(*path));
     return true;
 }
 
-void UpdateTitle(App& app) {
-    DocumentToPanel(app);
-    if (MainWindow* window = app.mainWindow())
-        window->setWindowTitle(kCaption + QStringLiteral(" - ") + app.document.CurrentFileName);
+void UpdateTitle(const Documents& documents, const Windows& windows) {
+    DocumentToPanel(documents, windows);
+    if (MainWindow* window = windows.mainWindow())
+        window->setWindowTitle(kCaption + QStringLiteral(" - ") + documents.state.CurrentFileName);
 }
 
-void RememberDataDir(App& app, const QString& directory) {
-    if (!SameDirectoryName(directory, app.document.DataDirectory))
-        app.profile.write(QStringLiteral("DataDir"), directory);
-    app.document.DataDirectory = directory;
+void RememberDataDir(Documents& documents, Settings& settings, const QString& directory) {
+    if (!SameDirectoryName(directory, documents.state.DataDirectory))
+        settings.profile.write(QStringLiteral("DataDir"), directory);
+    documents.state.DataDirectory = directory;
 }
 
 } // namespace zelmora::shell

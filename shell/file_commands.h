@@ -1,6 +1,6 @@
 #pragma once
 // The file commands: New, Open, Save, Save As, the opening of the file named on the command line,
-// the save-changes prompt and the window title. They keep the document state of App in step:
+// the save-changes prompt and the window title. They keep the document state in step:
 //
 //   event                               Modified  Untitled  CurrentFileName, CurrentPath
 //   NewDocument                         0         1         "NONAME.RDF"; data directory + it
@@ -13,30 +13,33 @@
 
 #include <QString>
 
-class QWidget;
+namespace zelmora {
+struct Documents;
+}
 
 namespace zelmora::shell {
 
-class App;
+struct Settings;
+class Windows;
 
 inline constexpr const char* kNewDocumentName = "NONAME.RDF";
 
 // Replaces the current document by a new untitled one.
-void NewDocument(App& app);
+void NewDocument(Documents& documents, const Windows& windows);
 // Asks whether to save a changed document. True when the caller may go on (nothing to save, No,
 // or the save succeeded); false for Cancel or a failed save.
-bool ConfirmSaveChanges(App& app, QWidget* owner);
+bool ConfirmSaveChanges(Documents& documents, Settings& settings, const Windows& windows);
 // File/Open: the prompt, the open dialog, the load.
-void OpenDocument(App& app);
+void OpenDocument(Documents& documents, Settings& settings, const Windows& windows);
 // Opens the file named on the command line, if any (once, at start).
-void OpenCommandLineFile(App& app);
+void OpenCommandLineFile(Documents& documents, Settings& settings, const Windows& windows);
 // File/Save; Save As for an untitled document. True on success.
-bool SaveDocument(App& app);
+bool SaveDocument(Documents& documents, Settings& settings, const Windows& windows);
 // File/Save As. True on success; false on cancel or failure (name and flags kept).
-bool SaveDocumentAs(App& app);
+bool SaveDocumentAs(Documents& documents, Settings& settings, const Windows& windows);
 // Shows the current document in the panel and its name in the title.
-void UpdateTitle(App& app);
+void UpdateTitle(const Documents& documents, const Windows& windows);
 // Makes `directory` the data directory, writing it to the profile when it is another one.
-void RememberDataDir(App& app, const QString& directory);
+void RememberDataDir(Documents& documents, Settings& settings, const QString& directory);
 
 } // namespace zelmora::shell

@@ -5,8 +5,9 @@
 #include "model/leading_number.h"
 #include "model/radio_document.h"
 #include "platform/text_codec.h"
-#include "shell/app.h"
+#include "session/documents.h"
 #include "shell/main_window.h"
+#include "shell/windows.h"
 
 #include <QMetaObject>
 #include <array>
@@ -61,7 +62,7 @@ void AddEntries(platform::Dialog& d, int id, std::initializer_list<const char*> 
 
 } // namespace
 
-MainPanel::MainPanel(App& app) : Dialog(MainPanelTemplate()), app_(app) {}
+MainPanel::MainPanel(Windows& windows) : Dialog(MainPanelTemplate()), windows_(windows) {}
 
 bool MainPanel::onInit() {
     AddEntries(*this, kAutoPowerOff, {"Off", "1 hour"});
@@ -82,7 +83,7 @@ bool MainPanel::onInit() {
 bool MainPanel::onClose() {
     // Closing the panel means closing the program; the panel itself stays, so that a Cancel in
     // the save-changes prompt leaves a working window.
-    if (MainWindow* window = app_.mainWindow())
+    if (MainWindow* window = windows_.mainWindow())
         QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
     return true;
 }
@@ -157,20 +158,20 @@ void MainPanel::storeInto(RadioDocument& d) {
     d.setDocumentComment(comment);
 }
 
-bool PanelToDocument(App& app) {
-    MainPanel* panel = app.panel();
+bool PanelToDocument(Documents& documents, const Windows& windows) {
+    MainPanel* panel = windows.panel();
     if (!panel || !panel->isOpen())
         return false;
-    app.workBuffer = app.currentDocument;
-    panel->storeInto(app.workBuffer);
-    return app.takeOverWorkBuffer();
+    documents.workBuffer = documents.currentDocument;
+    panel->storeInto(documents.workBuffer);
+    return documents.takeOverWorkBuffer();
 }
 
-void DocumentToPanel(App& app) {
-    MainPanel* panel = app.panel();
+void DocumentToPanel(const Documents& documents, const Windows& windows) {
+    MainPanel* panel = windows.panel();
     if (!panel || !panel->isOpen())
         return;
-    panel->showDocument(app.currentDocument);
+    panel->showDocument(documents.currentDocument);
 }
 
 } // namespace zelmora::shell

@@ -24,11 +24,12 @@
 
 namespace zelmora {
 class RadioDocument;
-}
+struct Documents;
+} // namespace zelmora
 
 namespace zelmora::shell {
 
-class App;
+class Windows;
 
 namespace panel_id {
 inline constexpr int kAutoPowerOff = 102;
@@ -52,7 +53,7 @@ platform::DialogTemplate MainPanelTemplate();
 
 class MainPanel final : public platform::Dialog {
 public:
-    explicit MainPanel(App& app);
+    explicit MainPanel(Windows& windows);
 
     bool onInit() override;
     bool onClose() override;
@@ -65,12 +66,12 @@ public:
 
 private:
     void showTransmitTimeout(int minutes);
-    App& app_;
+    Windows& windows_;
 };
 
 // Copies the panel into the current document; true (and Modified set) when it changed.
-bool PanelToDocument(App& app);
+bool PanelToDocument(Documents& documents, const Windows& windows);
 // Fills the panel from the current document.
-void DocumentToPanel(App& app);
+void DocumentToPanel(const Documents& documents, const Windows& windows);
 
 } // namespace zelmora::shell

@@ -81,7 +81,7 @@ void MainWindow::fitToPanel(QWidget* panel, int border) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!ConfirmSaveChanges(app_, this)) {
+    if (!ConfirmSaveChanges(app_.documents, app_.settings, app_.windows)) {
         event->ignore();
         return;
     }
@@ -92,7 +92,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::focusInEvent(QFocusEvent* event) {
     QMainWindow::focusInEvent(event);
-    if (MainPanel* panel = app_.panel(); panel && panel->widget()) {
+    if (MainPanel* panel = app_.windows.panel(); panel && panel->widget()) {
         QWidget* last = panel->widget()->focusWidget();
         if (last)
             last->setFocus();

@@ -9,7 +9,7 @@ class QAction;
 
 namespace zelmora::shell {
 
-class App;
+struct App;
 
 // The main window's object name, by which a later start finds it.
 inline constexpr const char* kMainWindowName = "FT3000MainWin";
@@ -17,6 +17,7 @@ inline constexpr const char* kMainWindowName = "FT3000MainWin";
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
+    // The menu runs its commands on `app`.
     explicit MainWindow(App& app);
     ~MainWindow() override;
 

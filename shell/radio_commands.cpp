@@ -1,31 +1,33 @@
 #include "shell/radio_commands.h"
 
 #include "link/received_image.h"
-#include "shell/app.h"
+#include "session/documents.h"
 #include "shell/file_commands.h"
 #include "shell/main_panel.h"
+#include "shell/windows.h"
 
 namespace zelmora::shell {
 
-void GetDataFromRadio(App& app) {
-    if (!ConfirmSaveChanges(app, app.ownerWindow()))
+void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& windows) {
+    if (!ConfirmSaveChanges(documents, settings, windows))
         return;
-    NewDocument(app);
-    if (!IsSerialPortOpen(app) && SetupSerialPort(app) != 1)
+    NewDocument(documents, windows);
+    QWidget* owner = windows.ownerWindow();
+    if (!IsSerialPortOpen() && SetupSerialPort(settings, owner) != 1)
         return;
-    app.workBuffer = app.currentDocument;
-    if (!ReadFromRadio(app, app.workBuffer.image()))
+    documents.workBuffer = documents.currentDocument;
+    if (!ReadFromRadio(owner, documents.workBuffer.image()))
         return;
-    app.currentDocument = app.workBuffer;
-    app.markModified();
-    link::TakeChannelNamesFromAlphaTags(app.currentDocument);
-    DocumentToPanel(app);
+    documents.currentDocument = documents.workBuffer;
+    documents.markModified();
+    link::TakeChannelNamesFromAlphaTags(documents.currentDocument);
+    DocumentToPanel(documents, windows);
 }
 
-void SendDataToRadio(App& app) {
-    app.workBuffer = app.currentDocument;
-    if (IsSerialPortOpen(app) || SetupSerialPort(app) == 1)
-        WriteToRadio(app, app.workBuffer.image());
+void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner) {
+    documents.workBuffer = documents.currentDocument;
+    if (IsSerialPortOpen() || SetupSerialPort(settings, owner) == 1)
+        WriteToRadio(documents, settings, owner, documents.workBuffer.image());
 }
 
 } // namespace zelmora::shell

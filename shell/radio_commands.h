@@ -5,30 +5,37 @@
 
 #include "model/radio_document.h"
 
+class QWidget;
+
+namespace zelmora {
+struct Documents;
+}
+
 namespace zelmora::shell {
 
-class App;
+struct Settings;
+class Windows;
 
 // Command 105: the save-changes prompt, a new document, the port dialog when no port is open,
 // then the read into the work buffer; on success the image becomes the (still untitled, now
 // modified) current document and the channel names are taken from the alpha tags.
-void GetDataFromRadio(App& app);
+void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& windows);
 // Command 106 (the panel has been copied into the document by the dispatcher): the current
 // document goes to the work buffer and is written to the radio; the document is not changed.
-void SendDataToRadio(App& app);
+void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner);
 
 // --- The serial link (radio_link.cpp) -----------------------------------------------------
 // Opens the port named in the profile, after the main window is shown; reports its own errors.
-bool OpenSerialPortAtStart(App& app);
+bool OpenSerialPortAtStart(Settings& settings, QWidget* owner);
 // Closes the port at the end of the program; nothing when none is open.
-void CloseSerialPortAtEnd(App& app);
-bool IsSerialPortOpen(App& app);
+void CloseSerialPortAtEnd();
+bool IsSerialPortOpen();
 // The port dialog (command 107 and the radio commands); returns the open flag after it, 1 when
 // a port is open.
-int SetupSerialPort(App& app);
+int SetupSerialPort(Settings& settings, QWidget* owner);
 // The clone read into `image` (the work buffer's) with its dialog; true on success.
-bool ReadFromRadio(App& app, CloneImage image);
+bool ReadFromRadio(QWidget* owner, CloneImage image);
 // The clone write of `image` (the work buffer's) with its dialog; true on success.
-bool WriteToRadio(App& app, CloneImage image);
+bool WriteToRadio(const Documents& documents, Settings& settings, QWidget* owner, CloneImage image);
 
 } // namespace zelmora::shell

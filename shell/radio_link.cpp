@@ -5,8 +5,9 @@
 #include "platform/serial/line_settings.h"
 #include "platform/serial/serial_link.h"
 #include "radio/port_setup.h"
-#include "shell/app.h"
+#include "session/documents.h"
 #include "shell/radio_commands.h"
+#include "shell/settings.h"
 
 namespace zelmora::shell {
 namespace {
@@ -17,31 +18,33 @@ QString LineSettings() {
 
 } // namespace
 
-bool OpenSerialPortAtStart(App& app) {
-    radio::LoadPortSelection(app.profile);
-    return radio::OpenSerialPort(app.ownerWindow(), LineSettings()) == 1;
+bool OpenSerialPortAtStart(Settings& settings, QWidget* owner) {
+    radio::LoadPortSelection(settings.profile);
+    return radio::OpenSerialPort(owner, LineSettings()) == 1;
 }
 
-void CloseSerialPortAtEnd(App&) {
+void CloseSerialPortAtEnd() {
     platform::CloseSerialPort();
 }
 
-bool IsSerialPortOpen(App&) {
+bool IsSerialPortOpen() {
     return platform::IsSerialPortOpen();
 }
 
-int SetupSerialPort(App& app) {
-    return radio::SetupSerialPort(app.ownerWindow(), LineSettings(), app.profile);
+int SetupSerialPort(Settings& settings, QWidget* owner) {
+    return radio::SetupSerialPort(owner, LineSettings(), settings.profile);
 }
 
-bool ReadFromRadio(App& app, CloneImage image) {
-    return radio::ReadFromRadio(app.ownerWindow(), image) == 1;
+bool ReadFromRadio(QWidget* owner, CloneImage image) {
+    return radio::ReadFromRadio(owner, image) == 1;
 }
 
-bool WriteToRadio(App& app, CloneImage image) {
-    const radio::TemplateSettings settings{app.settings.UseTemplate, app.settings.TemplateFile,
-                                           app.document.DataDirectory, app.profile};
-    return radio::WriteToRadio(app.ownerWindow(), image, settings) == 1;
+bool WriteToRadio(const Documents& documents, Settings& settings, QWidget* owner,
+                  CloneImage image) {
+    const radio::TemplateSettings templateSettings{settings.fromProfile.UseTemplate,
+                                                   settings.fromProfile.TemplateFile,
+                                                   documents.state.DataDirectory, settings.profile};
+    return radio::WriteToRadio(owner, image, templateSettings) == 1;
 }
 
 } // namespace zelmora::shell

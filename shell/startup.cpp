@@ -40,33 +40,36 @@ std::unique_ptr<App> StartApplication(const QStringList& arguments) {
     // Every window of the program shows its icon: the help window, dialogs and boxes too.
     QApplication::setWindowIcon(Ft3000Icon());
     auto app = std::make_unique<App>();
-    app->settings = ReadProfileSettings(app->profile);
-    app->document.DataDirectory = app->settings.DataDir;
+    Settings& settings = app->settings;
+    Documents& documents = app->documents;
+    Windows& windows = app->windows;
+    settings.fromProfile = ReadProfileSettings(settings.profile);
+    documents.state.DataDirectory = settings.fromProfile.DataDir;
 
     const CommandLine commandLine = ParseCommandLine(arguments);
-    app->commandLineFile = commandLine.fileName;
-    app->createWindows();
+    settings.commandLineFile = commandLine.fileName;
+    windows.create(*app);
     if (commandLine.debug) {
-        app->debug = true;
-        app->mainWindow()->insertDebugItems();
+        settings.debug = true;
+        windows.mainWindow()->insertDebugItems();
     }
-    PlaceMainWindow(*app->mainWindow());
-    app->mainWindow()->show();
+    PlaceMainWindow(*windows.mainWindow());
+    windows.mainWindow()->show();
 
-    OpenSerialPortAtStart(*app);
-    NewDocument(*app);
-    OpenCommandLineFile(*app);
-    if (app->settings.UseTemplate && app->settings.TemplateFile.isEmpty()) {
-        platform::showMessage(app->ownerWindow(), QString::fromLatin1(kTemplateWarning),
+    OpenSerialPortAtStart(settings, windows.ownerWindow());
+    NewDocument(documents, windows);
+    OpenCommandLineFile(documents, settings, windows);
+    if (settings.fromProfile.UseTemplate && settings.fromProfile.TemplateFile.isEmpty()) {
+        platform::showMessage(windows.ownerWindow(), QString::fromLatin1(kTemplateWarning),
                               QStringLiteral("Zelmora"), platform::MessageIcon::None);
     }
     return app;
 }
 
-void EndApplication(App& app) {
+void EndApplication(App&) {
     platform::closeHelp();
-    CloseDebugWindow(app);
-    CloseSerialPortAtEnd(app);
+    CloseDebugWindow();
+    CloseSerialPortAtEnd();
 }
 
 void ActivateRunningWindow() {
@@ -109,8 +112,8 @@ int RunZelmora(int argc, char** argv) {
                      [] { ActivateRunningWindow(); });
 
     std::unique_ptr<App> app = StartApplication(QApplication::arguments().mid(1));
-    QObject::connect(app->mainWindow(), &MainWindow::closed, &qtApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(app->windows.mainWindow(), &MainWindow::closed, &qtApp,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
 
     const int result = QApplication::exec();
     EndApplication(*app);

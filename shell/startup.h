@@ -8,7 +8,7 @@
 
 namespace zelmora::shell {
 
-class App;
+struct App;
 
 // The whole run, from main(): 0 after a normal run, -1 when another copy already runs (that copy
 // has been asked to come to the front; this one shows nothing).

@@ -90,18 +90,19 @@ TEST_F(CommandLineStartTest, DebugAndFileInEitherOrder) {
     for (const QStringList& arguments : orders) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         App& a = start(arguments);
-        EXPECT_TRUE(a.debug);
-        EXPECT_EQ(a.document.CurrentPath, file);
-        EXPECT_EQ(a.document.CurrentFileName, "shack.rdf");
-        EXPECT_FALSE(a.document.Untitled);
-        EXPECT_EQ(a.mainWindow()->windowTitle(), "Zelmora - shack.rdf");
-        EXPECT_EQ(a.document.DataDirectory, path("rigs"));
+        EXPECT_TRUE(a.settings.debug);
+        EXPECT_EQ(a.documents.state.CurrentPath, file);
+        EXPECT_EQ(a.documents.state.CurrentFileName, "shack.rdf");
+        EXPECT_FALSE(a.documents.state.Untitled);
+        EXPECT_EQ(a.windows.mainWindow()->windowTitle(), "Zelmora - shack.rdf");
+        EXPECT_EQ(a.documents.state.DataDirectory, path("rigs"));
         // The three items stand just before Exit, in their order.
         auto* fileMenu =
-            qobject_cast<QMenu*>(a.mainWindow()->commandAction(command::kExit)->parent());
+            qobject_cast<QMenu*>(a.windows.mainWindow()->commandAction(command::kExit)->parent());
         ASSERT_NE(fileMenu, nullptr);
         const QList<QAction*> items = fileMenu->actions();
-        const qsizetype exitAt = items.indexOf(a.mainWindow()->commandAction(command::kExit));
+        const qsizetype exitAt =
+            items.indexOf(a.windows.mainWindow()->commandAction(command::kExit));
         ASSERT_GE(exitAt, 3);
         EXPECT_EQ(items[exitAt - 3]->text(), "&1 List Doc");
         EXPECT_EQ(items[exitAt - 2]->text(), "&2 Reference Copy");
@@ -113,15 +114,15 @@ TEST_F(CommandLineStartTest, NameWithoutDirectoryOpensAsWrittenInTheCurrentDirec
     const QString file = writeRadioFile("MYRIG");
     QDir::setCurrent(path(""));
     App& a = start({"MYRIG"});
-    EXPECT_EQ(a.document.CurrentPath, file);
-    EXPECT_FALSE(a.debug);
-    EXPECT_EQ(a.mainWindow()->commandAction(command::kListDocument), nullptr);
+    EXPECT_EQ(a.documents.state.CurrentPath, file);
+    EXPECT_FALSE(a.settings.debug);
+    EXPECT_EQ(a.windows.mainWindow()->commandAction(command::kListDocument), nullptr);
 }
 
 TEST_F(CommandLineStartTest, DebugAloneOpensNoFile) {
     App& a = start({"/debug"});
-    EXPECT_TRUE(a.debug);
-    EXPECT_TRUE(a.document.Untitled);
+    EXPECT_TRUE(a.settings.debug);
+    EXPECT_TRUE(a.documents.state.Untitled);
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -132,8 +133,8 @@ TEST_F(CommandLineStartTest, MissingFileIsReportedAndTheNewDocumentStays) {
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, "Cannot open file:\n" + path("absent/rig.rdf"));
     EXPECT_EQ(Messages()[0].caption, "Zelmora");
-    EXPECT_TRUE(a.document.Untitled);
-    EXPECT_EQ(a.document.CurrentFileName, "NONAME.RDF");
+    EXPECT_TRUE(a.documents.state.Untitled);
+    EXPECT_EQ(a.documents.state.CurrentFileName, "NONAME.RDF");
 }
 
 } // namespace

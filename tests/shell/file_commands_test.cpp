@@ -25,18 +25,18 @@ class FileCommandsTest : public ShellTest {
 protected:
     // A document changed in the panel, as a user would change it.
     void changeSomething() {
-        MainPanel& panel = *app().panel();
+        MainPanel& panel = *app().windows.panel();
         panel.check(panel_id::kDualWatch, !panel.isChecked(panel_id::kDualWatch));
     }
-    const DocumentState& state() { return app().document; }
-    QString title() { return app().mainWindow()->windowTitle(); }
+    const DocumentState& state() { return app().documents.state; }
+    QString title() { return app().windows.mainWindow()->windowTitle(); }
     void expectOneStopMessage(const QString& text) {
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].text, text);
         EXPECT_EQ(Messages()[0].caption, "Zelmora");
         EXPECT_EQ(Messages()[0].icon, MessageIcon::Stop);
         EXPECT_EQ(Messages()[0].buttons, MessageButtons::Ok);
-        EXPECT_EQ(Messages()[0].owner, app().mainWindow());
+        EXPECT_EQ(Messages()[0].owner, app().windows.mainWindow());
     }
     // Opens `file` through File/Open.
     void open(const QString& file) {
@@ -53,13 +53,14 @@ TEST_F(FileCommandsTest, NewDocumentIsUntitledNoname) {
     EXPECT_FALSE(state().Modified);
     EXPECT_TRUE(state().Untitled);
     EXPECT_EQ(title(), "Zelmora - NONAME.RDF");
-    EXPECT_EQ(app().currentDocument, NewDocumentBytes());
+    EXPECT_EQ(app().documents.currentDocument, NewDocumentBytes());
 }
 
 TEST_F(FileCommandsTest, SaveOfUntitledDocumentAsksForANameAndCancelKeepsModified) {
     start();
     changeSomething();
-    EXPECT_FALSE(SaveDocument(app())); // no file choice queued: the dialog is cancelled
+    EXPECT_FALSE(SaveDocument(app().documents, app().settings,
+                              app().windows)); // no file choice queued: the dialog is cancelled
     ASSERT_EQ(seam::shownFileDialogs().size(), 1u);
     const auto& shown = seam::shownFileDialogs()[0];
     EXPECT_TRUE(shown.save);
@@ -86,7 +87,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheFileAndTakesItsName) {
     EXPECT_EQ(bytes.left(8), QByteArray("RDF\0"
                                         "3000",
                                         8));
-    EXPECT_EQ(std::memcmp(bytes.constData(), app().currentDocument.data(), 7624), 0);
+    EXPECT_EQ(std::memcmp(bytes.constData(), app().documents.currentDocument.data(), 7624), 0);
     // The summaries are built before writing: memory 1 is in use in a new document.
     EXPECT_EQ(bytes[180] & 1, 1);
     EXPECT_EQ(state().CurrentFileName, "mine.rdf");
@@ -103,13 +104,14 @@ TEST_F(FileCommandsTest, SaveWritesUnderTheCurrentNameWithoutAskingOrRetitling) 
     start();
     open(file);
     changeSomething();
-    app().mainWindow()->setWindowTitle("unchanged");
+    app().windows.mainWindow()->setWindowTitle("unchanged");
     seam::clearShownFileDialogs();
-    ASSERT_TRUE(SaveDocument(app()));
+    ASSERT_TRUE(SaveDocument(app().documents, app().settings, app().windows));
     EXPECT_TRUE(seam::shownFileDialogs().empty());
     EXPECT_FALSE(state().Modified);
     EXPECT_EQ(title(), "unchanged");
-    EXPECT_EQ(std::memcmp(ReadBytes(file).constData(), app().currentDocument.data(), 7624), 0);
+    EXPECT_EQ(
+        std::memcmp(ReadBytes(file).constData(), app().documents.currentDocument.data(), 7624), 0);
 }
 
 TEST_F(FileCommandsTest, FailedSaveAsKeepsNameFlagsAndTheOldFile) {
@@ -124,7 +126,7 @@ TEST_F(FileCommandsTest, FailedSaveAsKeepsNameFlagsAndTheOldFile) {
         SCOPED_TRACE(target.toStdString());
         ClearMessages();
         seam::queueFileChoice(target);
-        EXPECT_FALSE(SaveDocumentAs(app()));
+        EXPECT_FALSE(SaveDocumentAs(app().documents, app().settings, app().windows));
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_TRUE(Messages()[0].text.contains(target)) << Messages()[0].text.toStdString();
         EXPECT_EQ(Messages()[0].caption, "Zelmora");
@@ -145,7 +147,7 @@ TEST_F(FileCommandsTest, SaveIntoAVanishedDirectoryReportsAndKeepsModified) {
     changeSomething();
     ASSERT_TRUE(QDir(path("gone")).removeRecursively());
     ClearMessages();
-    EXPECT_FALSE(SaveDocument(app()));
+    EXPECT_FALSE(SaveDocument(app().documents, app().settings, app().windows));
     expectOneStopMessage("Cannot create file:\n" + QDir::toNativeSeparators(file));
     EXPECT_TRUE(state().Modified);
 }
@@ -165,13 +167,13 @@ TEST_F(FileCommandsTest, OpenLoadsIntoTheDocumentAndRemembersTheDirectory) {
     EXPECT_TRUE(shown.request.fileMustExist);
     EXPECT_EQ(shown.request.defaultSuffix, "rdf");
 
-    EXPECT_EQ(app().currentDocument, stored);
+    EXPECT_EQ(app().documents.currentDocument, stored);
     EXPECT_EQ(state().CurrentFileName, "shack.rdf");
     EXPECT_FALSE(state().Modified);
     EXPECT_FALSE(state().Untitled);
     EXPECT_EQ(title(), "Zelmora - shack.rdf");
-    EXPECT_EQ(app().panel()->selection(panel_id::kAutoPowerOff), 5);
-    EXPECT_EQ(app().panel()->text(panel_id::kComment), "shack rig");
+    EXPECT_EQ(app().windows.panel()->selection(panel_id::kAutoPowerOff), 5);
+    EXPECT_EQ(app().windows.panel()->text(panel_id::kComment), "shack rig");
     EXPECT_EQ(state().DataDirectory, QDir::toNativeSeparators(path("rigs")));
 
     // The next dialog starts in that directory.
@@ -189,14 +191,14 @@ TEST_F(FileCommandsTest, FailedOpenLeavesDocumentNameAndFlags) {
     start();
     open(good);
     changeSomething();
-    PanelToDocument(app());
-    const RadioDocument before = app().currentDocument;
+    PanelToDocument(app().documents, app().windows);
+    const RadioDocument before = app().documents.currentDocument;
     seam::queueMessageAnswer(MessageAnswer::No); // do not save
     open(path("bad.rdf"));
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[1].text, "Not a radio data file:\n" + path("bad.rdf"));
     EXPECT_EQ(Messages()[1].icon, MessageIcon::Stop);
-    EXPECT_EQ(app().currentDocument, before);
+    EXPECT_EQ(app().documents.currentDocument, before);
     EXPECT_EQ(state().CurrentFileName, "good.rdf");
     EXPECT_TRUE(state().Modified);
     EXPECT_FALSE(state().Untitled);
@@ -238,7 +240,8 @@ TEST_F(FileCommandsTest, SaveChangesPromptAnswers) {
         const QByteArray before = ReadBytes(file);
         ClearMessages();
         seam::queueMessageAnswer(c.answer);
-        EXPECT_EQ(ConfirmSaveChanges(app(), app().mainWindow()), c.expectedResult);
+        EXPECT_EQ(ConfirmSaveChanges(app().documents, app().settings, app().windows),
+                  c.expectedResult);
         ASSERT_GE(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].text, "doc.rdf has been changed.\nSave file before closing?");
         EXPECT_EQ(Messages()[0].caption, "Zelmora");
@@ -267,7 +270,7 @@ TEST_F(FileCommandsTest, NewAfterAFailedSaveInThePromptKeepsTheDocument) {
 
 TEST_F(FileCommandsTest, UnchangedDocumentNeedsNoPrompt) {
     start();
-    EXPECT_TRUE(ConfirmSaveChanges(app(), app().mainWindow()));
+    EXPECT_TRUE(ConfirmSaveChanges(app().documents, app().settings, app().windows));
     EXPECT_TRUE(Messages().empty());
 }
 

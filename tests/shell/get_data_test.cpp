@@ -47,7 +47,7 @@ protected:
     void startWithChangedDocument() {
         const RadioDocument opened = RadioContents(kOpenedSeed);
         start({writeRadioFile(QStringLiteral("mine.rdf"), &opened)});
-        app().panel()->select(panel_id::kAutoPowerOff, kChangedPowerOff);
+        app().windows.panel()->select(panel_id::kAutoPowerOff, kChangedPowerOff);
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(GetDataTest, TheRadiosImageBecomesTheUntitledModifiedDocument) {
     const RadioDocument radio = RadioContents(41);
     ASSERT_NO_FATAL_FAILURE(startRadio(radio));
     start();
-    ASSERT_TRUE(IsSerialPortOpen(app()));
+    ASSERT_TRUE(IsSerialPortOpen());
 
     DialogScript script;
     script.then(kReadDialog, [&](platform::Dialog&) { standIn().type("\n"); });
@@ -63,18 +63,18 @@ TEST_F(GetDataTest, TheRadiosImageBecomesTheUntitledModifiedDocument) {
 
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(script.shown(), std::vector<QString>{kReadDialog});
-    const RadioDocument& document = app().currentDocument;
+    const RadioDocument& document = app().documents.currentDocument;
     EXPECT_EQ(ImageBytes(document), ImageBytes(radio));
     EXPECT_EQ(windowTitle(), kNewTitle);
-    EXPECT_TRUE(app().document.Modified);
-    EXPECT_TRUE(app().document.Untitled);
+    EXPECT_TRUE(app().documents.state.Modified);
+    EXPECT_TRUE(app().documents.state.Untitled);
     EXPECT_EQ(document.channelName(0), "HOME ");
     EXPECT_EQ(document.channelName(34), "RPT 2");
     for (int channel = kFirstMemory; channel <= kLastMemory; ++channel)
         EXPECT_EQ(document.channelName(channel - 1), GetAlphaTag(radio, channel)) << channel;
 
     // The panel shows the radio's settings.
-    MainPanel& panel = *app().panel();
+    MainPanel& panel = *app().windows.panel();
     using namespace panel_id;
     const struct {
         int id;
@@ -102,15 +102,15 @@ TEST_F(GetDataTest, TheRadiosImageBecomesTheUntitledModifiedDocument) {
         EXPECT_EQ(panel.isChecked(box.id), box.checked) << box.id;
 
     // Closing asks to save the read image (answered Cancel: the program stays).
-    app().mainWindow()->close();
+    app().windows.mainWindow()->close();
     ProcessEvents();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text,
               QStringLiteral("NONAME.RDF has been changed.\nSave file before closing?"));
     EXPECT_EQ(Messages()[0].caption, QStringLiteral("Zelmora"));
     EXPECT_EQ(Messages()[0].buttons, MessageButtons::YesNoCancel);
-    EXPECT_TRUE(app().mainWindow()->isVisible());
-    EXPECT_EQ(ImageBytes(app().currentDocument), ImageBytes(radio));
+    EXPECT_TRUE(app().windows.mainWindow()->isVisible());
+    EXPECT_EQ(ImageBytes(app().documents.currentDocument), ImageBytes(radio));
     EXPECT_EQ(standInExitCode(), 0) << standIn().standardError();
 }
 
@@ -128,10 +128,10 @@ TEST_F(GetDataTest, CancelAtTheSavePromptKeepsTheDocument) {
     EXPECT_EQ(Messages()[0].text,
               QStringLiteral("mine.rdf has been changed.\nSave file before closing?"));
     EXPECT_TRUE(script.shown().empty());
-    EXPECT_EQ(ImageBytes(app().currentDocument), ImageBytes(expected));
+    EXPECT_EQ(ImageBytes(app().documents.currentDocument), ImageBytes(expected));
     EXPECT_EQ(windowTitle(), title);
-    EXPECT_TRUE(app().document.Modified);
-    EXPECT_FALSE(app().document.Untitled);
+    EXPECT_TRUE(app().documents.state.Modified);
+    EXPECT_FALSE(app().documents.state.Untitled);
 }
 
 // The prompt let the command go on (Yes saved the change first, No dropped it); then no port
@@ -149,8 +149,8 @@ class GetDataAfterPromptTest : public GetDataTest,
 TEST_P(GetDataAfterPromptTest, CancelledPortDialogLeavesTheNewDocument) {
     writeProfileText("[Zelmora]\nUseTemplate=0\n");
     startWithChangedDocument();
-    ASSERT_FALSE(IsSerialPortOpen(app()));
-    const QString file = app().document.CurrentPath;
+    ASSERT_FALSE(IsSerialPortOpen());
+    const QString file = app().documents.state.CurrentPath;
 
     DialogScript script;
     script.then(kPortDialog,
@@ -159,10 +159,10 @@ TEST_P(GetDataAfterPromptTest, CancelledPortDialogLeavesTheNewDocument) {
     trigger(command::kGetData);
 
     EXPECT_EQ(script.shown(), std::vector<QString>{kPortDialog});
-    EXPECT_TRUE(app().currentDocument == NewDocumentBytes());
+    EXPECT_TRUE(app().documents.currentDocument == NewDocumentBytes());
     EXPECT_EQ(windowTitle(), kNewTitle);
-    EXPECT_FALSE(app().document.Modified);
-    EXPECT_TRUE(app().document.Untitled);
+    EXPECT_FALSE(app().documents.state.Modified);
+    EXPECT_TRUE(app().documents.state.Untitled);
     RadioDocument onDisk;
     CollectingMessageSink sink;
     ASSERT_TRUE(LoadRadioDataFile(sink, onDisk, platform::ToFsPath(file)));
@@ -181,7 +181,7 @@ TEST_F(GetDataTest, AFailedReadLeavesTheNewDocument) {
     ASSERT_NO_FATAL_FAILURE(startRadio(radio, {"--bad-checksum"}));
     const RadioDocument opened = RadioContents(4);
     start({writeRadioFile(QStringLiteral("mine.rdf"), &opened)});
-    ASSERT_TRUE(IsSerialPortOpen(app()));
+    ASSERT_TRUE(IsSerialPortOpen());
 
     DialogScript script;
     script.then(kReadDialog, [&](platform::Dialog&) { standIn().type("\n"); });
@@ -192,10 +192,10 @@ TEST_F(GetDataTest, AFailedReadLeavesTheNewDocument) {
     EXPECT_EQ(Messages()[0].text, QStringLiteral("Checksum Error"));
     EXPECT_EQ(Messages()[0].caption, QStringLiteral("Communications Error"));
     EXPECT_EQ(Messages()[0].buttons, MessageButtons::RetryCancel);
-    EXPECT_TRUE(app().currentDocument == NewDocumentBytes());
+    EXPECT_TRUE(app().documents.currentDocument == NewDocumentBytes());
     EXPECT_EQ(windowTitle(), kNewTitle);
-    EXPECT_FALSE(app().document.Modified);
-    EXPECT_TRUE(app().document.Untitled);
+    EXPECT_FALSE(app().documents.state.Modified);
+    EXPECT_TRUE(app().documents.state.Untitled);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ class PanelAccessibility : public ShellTest {};
 
 TEST_F(PanelAccessibility, EveryControlIsAnnouncedByItsLabelInsideItsGroup) {
     using namespace panel_id;
-    MainPanel& panel = *start().panel();
+    MainPanel& panel = *start().windows.panel();
     struct Case {
         int id;
         QAccessible::Role role;

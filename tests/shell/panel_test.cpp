@@ -20,10 +20,12 @@ using namespace panel_id;
 
 class PanelTest : public ShellTest {
 protected:
-    MainPanel& panel() { return *app().panel(); }
-    std::uint8_t imageByte(std::size_t offset) { return app().currentDocument.image()[offset]; }
+    MainPanel& panel() { return *app().windows.panel(); }
+    std::uint8_t imageByte(std::size_t offset) {
+        return app().documents.currentDocument.image()[offset];
+    }
     void setImageByte(std::size_t offset, std::uint8_t value) {
-        app().currentDocument.image()[offset] = value;
+        app().documents.currentDocument.image()[offset] = value;
     }
 };
 
@@ -64,11 +66,11 @@ TEST_F(PanelTest, ShowsEachStoredValue) {
     start();
     for (const ShownCase& c : cases) {
         SCOPED_TRACE(c.name);
-        app().currentDocument = NewDocumentBytes();
+        app().documents.currentDocument = NewDocumentBytes();
         for (std::size_t offset : {img::kSettings750, img::kSettings751, img::kSettings753})
             setImageByte(offset, 0);
         setImageByte(c.offset, c.value);
-        DocumentToPanel(app());
+        DocumentToPanel(app().documents, app().windows);
         if (c.expectedSelection >= 0) {
             EXPECT_EQ(panel().selection(c.control), c.expectedSelection);
         } else {
@@ -101,10 +103,10 @@ TEST_F(PanelTest, UntouchedPanelLeavesTheDocumentUnmodified) {
     stored.setDocumentComment("Caf\xE9 \x80 5");
     const QString file = writeRadioFile("settings.rdf", &stored);
     start({file});
-    ASSERT_EQ(app().document.CurrentPath, file);
-    EXPECT_FALSE(PanelToDocument(app()));
-    EXPECT_FALSE(app().document.Modified);
-    EXPECT_EQ(app().currentDocument, stored);
+    ASSERT_EQ(app().documents.state.CurrentPath, file);
+    EXPECT_FALSE(PanelToDocument(app().documents, app().windows));
+    EXPECT_FALSE(app().documents.state.Modified);
+    EXPECT_EQ(app().documents.currentDocument, stored);
 }
 
 struct StoreCase {
@@ -144,29 +146,29 @@ TEST_F(PanelTest, StoresEachControlKeepingOtherBits) {
     start();
     for (const StoreCase& c : cases) {
         SCOPED_TRACE(c.name);
-        app().currentDocument = NewDocumentBytes();
+        app().documents.currentDocument = NewDocumentBytes();
         setImageByte(c.offset, c.before);
-        DocumentToPanel(app());
-        const RadioDocument before = app().currentDocument;
-        app().document.Modified = false;
+        DocumentToPanel(app().documents, app().windows);
+        const RadioDocument before = app().documents.currentDocument;
+        app().documents.state.Modified = false;
         c.change(panel());
-        EXPECT_TRUE(PanelToDocument(app()));
-        EXPECT_TRUE(app().document.Modified);
+        EXPECT_TRUE(PanelToDocument(app().documents, app().windows));
+        EXPECT_TRUE(app().documents.state.Modified);
         EXPECT_EQ(imageByte(c.offset), c.after);
         // Nothing else in the document moved.
         RadioDocument expected = before;
         expected.image()[c.offset] = c.after;
-        EXPECT_EQ(app().currentDocument, expected);
+        EXPECT_EQ(app().documents.currentDocument, expected);
     }
 }
 
 TEST_F(PanelTest, ByteNotShownByThePanelIsNeverTouched) {
     start();
     setImageByte(img::kSettings752, 0xA5);
-    DocumentToPanel(app());
+    DocumentToPanel(app().documents, app().windows);
     panel().check(kKeypadBeep, !panel().isChecked(kKeypadBeep));
     panel().select(kDialPanelLock, 2);
-    PanelToDocument(app());
+    PanelToDocument(app().documents, app().windows);
     EXPECT_EQ(imageByte(img::kSettings752), 0xA5);
 }
 
@@ -177,9 +179,9 @@ TEST_F(PanelTest, OutOfRangeValuesAreStoredAsShown) {
     setImageByte(img::kTxTimeout, 200);
     setImageByte(img::kSettings751, (6 << 2) | (3 << 6) | 0x03);
     setImageByte(img::kSettings753, (3 << 1));
-    DocumentToPanel(app());
-    EXPECT_TRUE(PanelToDocument(app()));
-    EXPECT_TRUE(app().document.Modified);
+    DocumentToPanel(app().documents, app().windows);
+    EXPECT_TRUE(PanelToDocument(app().documents, app().windows));
+    EXPECT_TRUE(app().documents.state.Modified);
     EXPECT_EQ(imageByte(img::kAutoPowerOff), 12);
     EXPECT_EQ(imageByte(img::kTxTimeout), 60);
     EXPECT_EQ(imageByte(img::kSettings751), (0 << 2) | (2 << 6) | 0x03);
@@ -190,13 +192,13 @@ TEST_F(PanelTest, ListWithoutSelectionLeavesItsBits) {
     start();
     setImageByte(img::kSettings751, 0xFF);
     setImageByte(img::kSettings753, 0xFF);
-    DocumentToPanel(app());
+    DocumentToPanel(app().documents, app().windows);
     for (int id : {kSubDisplay, kDuplex, kDialPanelLock, kAmFm, kScanMode, kAutoPowerOff})
         panel().select(id, -1);
     panel().check(kPttLock, true);
     panel().check(kCrossBand, true);
     const std::uint8_t hours = imageByte(img::kAutoPowerOff);
-    PanelToDocument(app());
+    PanelToDocument(app().documents, app().windows);
     EXPECT_EQ(imageByte(img::kSettings751), 0xFF);
     EXPECT_EQ(imageByte(img::kSettings753), 0xFF);
     EXPECT_EQ(imageByte(img::kAutoPowerOff), hours);
@@ -224,9 +226,9 @@ TEST_F(PanelTest, TransmitTimeoutFieldStoresAndShowsTheStoredValue) {
     for (const TimeoutCase& c : cases) {
         SCOPED_TRACE(c.typed);
         setImageByte(img::kTxTimeout, c.stored);
-        DocumentToPanel(app());
+        DocumentToPanel(app().documents, app().windows);
         panel().setText(kTransmitTimeout, QString::fromLatin1(c.typed));
-        PanelToDocument(app());
+        PanelToDocument(app().documents, app().windows);
         EXPECT_EQ(imageByte(img::kTxTimeout), c.expected);
         EXPECT_EQ(panel().text(kTransmitTimeout), QString::fromLatin1(c.expectedText));
         if (c.expectedSelection >= 0) {
@@ -238,38 +240,38 @@ TEST_F(PanelTest, TransmitTimeoutFieldStoresAndShowsTheStoredValue) {
 TEST_F(PanelTest, ShorterCommentKeepsTheOldBytesAfterItsTerminator) {
     start();
     panel().setText(kComment, QStringLiteral("ABCDEF"));
-    PanelToDocument(app());
+    PanelToDocument(app().documents, app().windows);
     panel().setText(kComment, QStringLiteral("AB"));
-    PanelToDocument(app());
-    const auto* bytes = app().currentDocument.data() + 100;
+    PanelToDocument(app().documents, app().windows);
+    const auto* bytes = app().documents.currentDocument.data() + 100;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), 7), std::string("AB\0DEF\0", 7));
 
-    app().document.Modified = true;
+    app().documents.state.Modified = true;
     const QString file = path(QStringLiteral("comment.rdf"));
     platform::testing::queueFileChoice(file);
-    ASSERT_TRUE(SaveDocumentAs(app()));
+    ASSERT_TRUE(SaveDocumentAs(app().documents, app().settings, app().windows));
     EXPECT_EQ(ReadBytes(file).mid(100, 7), QByteArray("AB\0DEF\0", 7));
 }
 
 TEST_F(PanelTest, CommentIsStoredAsWindows1252AndLimited) {
     start();
     panel().setText(kComment, QStringLiteral("Caf\u00e9 \u20ac \u4e2d"));
-    PanelToDocument(app());
-    EXPECT_EQ(app().currentDocument.documentComment(), "Caf\xE9 \x80 ?");
+    PanelToDocument(app().documents, app().windows);
+    EXPECT_EQ(app().documents.currentDocument.documentComment(), "Caf\xE9 \x80 ?");
 
     panel().setText(kComment, QString(100, u'x'));
-    PanelToDocument(app());
-    EXPECT_EQ(app().currentDocument.documentComment(), std::string(79, 'x'));
+    PanelToDocument(app().documents, app().windows);
+    EXPECT_EQ(app().documents.currentDocument.documentComment(), std::string(79, 'x'));
 }
 
 TEST_F(PanelTest, ChangedToggleAloneBringsTheSavePromptOnExit) {
     start();
     panel().check(kDualWatch, !panel().isChecked(kDualWatch));
     platform::testing::queueMessageAnswer(platform::MessageAnswer::Cancel);
-    EXPECT_FALSE(app().mainWindow()->close());
+    EXPECT_FALSE(app().windows.mainWindow()->close());
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, "NONAME.RDF has been changed.\nSave file before closing?");
-    EXPECT_TRUE(app().mainWindow()->isVisible());
+    EXPECT_TRUE(app().windows.mainWindow()->isVisible());
 }
 
 TEST_F(PanelTest, TabMovesThroughTheControlsInLayoutOrder) {
@@ -278,7 +280,7 @@ TEST_F(PanelTest, TabMovesThroughTheControlsInLayoutOrder) {
                          kComment,      kDialPanelLock,   kPttLock,           kDuplex,
                          kAmFm,         kKeypadBeep,      kAutoRepeaterShift, kDualWatch,
                          kPriorityScan, kSpectrumScope,   kCrossBand};
-    QApplication::setActiveWindow(app().mainWindow());
+    QApplication::setActiveWindow(app().windows.mainWindow());
     panel().control(order[0])->setFocus();
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget* focused = QApplication::focusWidget();

@@ -25,18 +25,18 @@ QString RadioCommandTest::startStandIn(const std::vector<std::string>& arguments
 }
 
 int RadioCommandTest::standInExitCode() {
-    CloseSerialPortAtEnd(app());
+    CloseSerialPortAtEnd();
     return standIn_->waitForExit(std::chrono::seconds(20)).value_or(-1);
 }
 
 void RadioCommandTest::trigger(int command) {
-    QAction* action = app().mainWindow()->commandAction(command);
+    QAction* action = app().windows.mainWindow()->commandAction(command);
     ASSERT_NE(action, nullptr) << "no menu item for command " << command;
     action->trigger();
 }
 
 QString RadioCommandTest::windowTitle() {
-    return app().mainWindow()->windowTitle();
+    return app().windows.mainWindow()->windowTitle();
 }
 
 RadioDocument RadioCommandTest::RadioContents(int seed) {

@@ -61,8 +61,8 @@ protected:
 
     // The document is the opened file, unchanged and unmodified.
     void expectDocumentUnchanged(const RadioDocument& document) {
-        EXPECT_TRUE(app().currentDocument == document);
-        EXPECT_FALSE(app().document.Modified);
+        EXPECT_TRUE(app().documents.currentDocument == document);
+        EXPECT_FALSE(app().documents.state.Modified);
         EXPECT_EQ(windowTitle(), QStringLiteral("Zelmora - mine.rdf"));
     }
 };
@@ -124,7 +124,7 @@ TEST_F(SendDataTest, WithoutAnOpenPortThePortChosenInTheDialogIsUsedAndKept) {
 
     EXPECT_EQ(script.shown(), (std::vector<QString>{kPortDialog, kWriteDialog, kWriteDone}));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_TRUE(IsSerialPortOpen(app()));
+    EXPECT_TRUE(IsSerialPortOpen());
     EXPECT_TRUE(profileText().contains(QStringLiteral("ComDevice=") + device))
         << profileText().toStdString();
     expectDocumentUnchanged(document);
@@ -140,13 +140,13 @@ TEST_F(SendDataTest, ThePanelsSettingsGoToTheRadio) {
     changed.image()[img::kAutoPowerOff] = 2;
 
     openDocument(document, "[Zelmora]\nUseTemplate=0\nComDevice=" + device.toUtf8() + "\n");
-    app().panel()->select(panel_id::kAutoPowerOff, 2);
+    app().windows.panel()->select(panel_id::kAutoPowerOff, 2);
     DialogScript script;
     send(script);
 
     EXPECT_EQ(script.shown(), (std::vector<QString>{kWriteDialog, kWriteDone}));
-    EXPECT_EQ(ImageBytes(app().currentDocument), ImageBytes(changed));
-    EXPECT_TRUE(app().document.Modified);
+    EXPECT_EQ(ImageBytes(app().documents.currentDocument), ImageBytes(changed));
+    EXPECT_TRUE(app().documents.state.Modified);
     expectRadioReceived(ImageBytes(changed));
 }
 

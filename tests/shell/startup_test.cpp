@@ -44,23 +44,23 @@ namespace seam = platform::testing;
 class StartupTest : public ShellTest {
 protected:
     void changeSomething() {
-        MainPanel& panel = *app().panel();
+        MainPanel& panel = *app().windows.panel();
         panel.check(panel_id::kCrossBand, !panel.isChecked(panel_id::kCrossBand));
     }
 };
 
 TEST_F(StartupTest, MissingProfileSectionGivesDefaultsAndTheTemplateWarning) {
     App& a = startKeepingMessages();
-    EXPECT_TRUE(a.settings.UseTemplate);
-    EXPECT_FALSE(a.settings.AllowAnyFrequency);
-    EXPECT_EQ(a.settings.ComNumber, 0);
-    EXPECT_TRUE(a.settings.TemplateFile.isEmpty());
+    EXPECT_TRUE(a.settings.fromProfile.UseTemplate);
+    EXPECT_FALSE(a.settings.fromProfile.AllowAnyFrequency);
+    EXPECT_EQ(a.settings.fromProfile.ComNumber, 0);
+    EXPECT_TRUE(a.settings.fromProfile.TemplateFile.isEmpty());
     EXPECT_TRUE(profileText().contains("AllowAnyFrequency=0"));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, "One of the first things you should do\nis create a template "
                                   "file.\nSelect Help|Contents for instructions.");
     EXPECT_EQ(Messages()[0].caption, "Zelmora");
-    EXPECT_EQ(Messages()[0].owner, a.mainWindow());
+    EXPECT_EQ(Messages()[0].owner, a.windows.mainWindow());
 }
 
 struct ProfileCase {
@@ -98,16 +98,16 @@ TEST_F(StartupTest, UseTemplateOffOrATemplateFileMeansNoWarning) {
 
 TEST_F(StartupTest, MainWindowFitsThePanelAndCannotBeResized) {
     App& a = start();
-    MainWindow* window = a.mainWindow();
+    MainWindow* window = a.windows.mainWindow();
     EXPECT_EQ(window->objectName(), "FT3000MainWin");
     EXPECT_EQ(window->windowTitle(), "Zelmora - NONAME.RDF");
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    const QWidget* panel = a.panel()->widget();
+    const QWidget* panel = a.windows.panel()->widget();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(window->centralWidget()->size(),
-              panel->size() - QSize(2, 2) * a.panel()->borderWidth());
+              panel->size() - QSize(2, 2) * a.windows.panel()->borderWidth());
     EXPECT_TRUE(panel->isVisible());
     // Placed by the program, so that the boxes of the start-up can stand over it; centred
     // before its frame was known, so within the frame's width.
@@ -127,14 +127,14 @@ TEST_F(StartupTest, TheHelpWindowShowsTheProgramsIconToo) {
     ASSERT_NE(help, nullptr);
     const QImage expected = Ft3000Icon().pixmap(32).toImage();
     EXPECT_EQ(help->windowIcon().pixmap(32).toImage(), expected);
-    EXPECT_EQ(app().mainWindow()->windowIcon().pixmap(32).toImage(), expected);
+    EXPECT_EQ(app().windows.mainWindow()->windowIcon().pixmap(32).toImage(), expected);
     platform::closeHelp();
 }
 
 TEST_F(StartupTest, MenuBarHasTheMenusInOrderWithTheVfoPopup) {
     App& a = start();
     QStringList titles;
-    for (QAction* action : a.mainWindow()->menuBar()->actions())
+    for (QAction* action : a.windows.mainWindow()->menuBar()->actions())
         titles << action->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Radio", "&Memory", "&Paging", "&Autodial", "&Other",
                                    "&Help"}));
@@ -142,14 +142,14 @@ TEST_F(StartupTest, MenuBarHasTheMenusInOrderWithTheVfoPopup) {
         if (!entry.text)
             continue;
         SCOPED_TRACE(entry.text);
-        QAction* action = a.mainWindow()->commandAction(entry.command);
+        QAction* action = a.windows.mainWindow()->commandAction(entry.command);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromLatin1(entry.text));
         auto* menu = qobject_cast<QMenu*>(action->parent());
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->title(), QString::fromLatin1(entry.popup ? entry.popup : entry.menu));
     }
-    EXPECT_EQ(a.mainWindow()->commandAction(command::kVfoSub)->text(), "&Sub");
+    EXPECT_EQ(a.windows.mainWindow()->commandAction(command::kVfoSub)->text(), "&Sub");
 }
 
 // The commands that hand the document to a dialog first copy the panel into it; Bank Allocation
@@ -168,14 +168,14 @@ TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
     start();
     for (const auto& [id, copies] : cases) {
         SCOPED_TRACE(id);
-        app().currentDocument = NewDocumentBytes();
-        DocumentToPanel(app());
-        app().document.Modified = false;
+        app().documents.currentDocument = NewDocumentBytes();
+        DocumentToPanel(app().documents, app().windows);
+        app().documents.state.Modified = false;
         changeSomething();
         seam::setDialogShownHook([](platform::Dialog& d) { d.endDialog(-1); });
         DispatchCommand(app(), id);
         seam::setDialogShownHook({});
-        EXPECT_EQ(app().document.Modified, copies);
+        EXPECT_EQ(app().documents.state.Modified, copies);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(StartupTest, FeaturesNotBuiltYetSayWhatTheyAre) {
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_TRUE(Messages()[0].text.contains("not built yet"));
         EXPECT_EQ(Messages()[0].icon, MessageIcon::Information);
-        EXPECT_EQ(Messages()[0].owner, app().mainWindow());
+        EXPECT_EQ(Messages()[0].owner, app().windows.mainWindow());
     }
     EXPECT_FALSE(DispatchCommand(app(), 999));
 }
@@ -286,7 +286,7 @@ TEST_F(StartupTest, AboutBoxShowsNameAndVersionAndEndsWithOk) {
         EXPECT_EQ(ok->text(), "OK");
         ok->click();
     });
-    EXPECT_EQ(ShowAboutBox(app()), 0);
+    EXPECT_EQ(ShowAboutBox(app().windows.ownerWindow()), 0);
     EXPECT_EQ(caption, "About Zelmora");
     EXPECT_TRUE(texts.contains("Zelmora"));
     EXPECT_TRUE(texts.contains("Version 1.00"));
@@ -294,28 +294,28 @@ TEST_F(StartupTest, AboutBoxShowsNameAndVersionAndEndsWithOk) {
 
 TEST_F(StartupTest, ExitWithChangesAsksAndCancelKeepsRunning) {
     App& a = start();
-    QSignalSpy closed(a.mainWindow(), &MainWindow::closed);
+    QSignalSpy closed(a.windows.mainWindow(), &MainWindow::closed);
     changeSomething();
     seam::queueMessageAnswer(MessageAnswer::Cancel);
     DispatchCommand(a, command::kExit);
     ProcessEvents();
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_TRUE(a.mainWindow()->isVisible());
-    EXPECT_TRUE(a.panel()->isOpen());
+    EXPECT_TRUE(a.windows.mainWindow()->isVisible());
+    EXPECT_TRUE(a.windows.panel()->isOpen());
 
     seam::queueMessageAnswer(MessageAnswer::No);
     DispatchCommand(a, command::kExit);
     ProcessEvents();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(a.mainWindow()->isVisible());
+    EXPECT_FALSE(a.windows.mainWindow()->isVisible());
 }
 
 TEST_F(StartupTest, ClosingTheProgramClosesHelp) {
     App& a = start();
     DispatchCommand(a, command::kHelpContents);
     EXPECT_FALSE(platform::currentHelpPage().isEmpty());
-    a.mainWindow()->close();
+    a.windows.mainWindow()->close();
     EXPECT_TRUE(platform::currentHelpPage().isEmpty());
 }
 
@@ -332,12 +332,12 @@ TEST_F(StartupTest, HelpCommandsOpenTheHelpWindow) {
 TEST_F(StartupTest, GetDataCancelledInThePromptLeavesTheDocument) {
     App& a = start();
     changeSomething();
-    PanelToDocument(a);
-    const RadioDocument before = a.currentDocument;
+    PanelToDocument(a.documents, a.windows);
+    const RadioDocument before = a.documents.currentDocument;
     seam::queueMessageAnswer(MessageAnswer::Cancel);
     DispatchCommand(a, command::kGetData);
-    EXPECT_EQ(a.currentDocument, before);
-    EXPECT_TRUE(a.document.Modified);
+    EXPECT_EQ(a.documents.currentDocument, before);
+    EXPECT_TRUE(a.documents.state.Modified);
     EXPECT_EQ(Messages().size(), 1u);
 }
 
@@ -348,27 +348,27 @@ TEST_F(StartupTest, GetDataWithoutAPortLeavesTheNewDocument) {
     seam::queueMessageAnswer(MessageAnswer::No);
     seam::setDialogShownHook([](platform::Dialog& d) { d.endDialog(-1); }); // the port dialog
     DispatchCommand(a, command::kGetData);
-    EXPECT_EQ(a.document.CurrentFileName, "NONAME.RDF");
-    EXPECT_TRUE(a.document.Untitled);
-    EXPECT_FALSE(a.document.Modified);
-    EXPECT_EQ(a.currentDocument, NewDocumentBytes());
-    EXPECT_EQ(a.mainWindow()->windowTitle(), "Zelmora - NONAME.RDF");
+    EXPECT_EQ(a.documents.state.CurrentFileName, "NONAME.RDF");
+    EXPECT_TRUE(a.documents.state.Untitled);
+    EXPECT_FALSE(a.documents.state.Modified);
+    EXPECT_EQ(a.documents.currentDocument, NewDocumentBytes());
+    EXPECT_EQ(a.windows.mainWindow()->windowTitle(), "Zelmora - NONAME.RDF");
 }
 
 TEST_F(StartupTest, ActivationRestoresAMinimizedWindowAndRaisesTheOpenDialog) {
     App& a = start();
-    a.mainWindow()->showMinimized();
+    a.windows.mainWindow()->showMinimized();
     bool dialogActive = false;
     seam::setDialogShownHook([&](platform::Dialog& d) {
-        a.mainWindow()->activateWindow(); // the user went to the main window
+        a.windows.mainWindow()->activateWindow(); // the user went to the main window
         ProcessEvents();
         ActivateRunningWindow();
         ProcessEvents();
         dialogActive = QApplication::activeWindow() == d.widget();
         d.endDialog(0);
     });
-    ShowAboutBox(a);
-    EXPECT_FALSE(a.mainWindow()->isMinimized());
+    ShowAboutBox(a.windows.ownerWindow());
+    EXPECT_FALSE(a.windows.mainWindow()->isMinimized());
     EXPECT_TRUE(dialogActive);
 }
 
@@ -381,7 +381,7 @@ TEST_F(StartupTest, ActivationRaisesAMessageBoxOverTheOpenDialog) {
         seam::scriptMessages(false); // a real box, answered from inside its own loop
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            a.mainWindow()->activateWindow();
+            a.windows.mainWindow()->activateWindow();
             ProcessEvents();
             ActivateRunningWindow();
             ProcessEvents();
@@ -394,7 +394,7 @@ TEST_F(StartupTest, ActivationRaisesAMessageBoxOverTheOpenDialog) {
         seam::scriptMessages(true);
         d.endDialog(0);
     });
-    ShowAboutBox(a);
+    ShowAboutBox(a.windows.ownerWindow());
     EXPECT_TRUE(boxActive);
 }
 

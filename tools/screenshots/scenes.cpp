@@ -33,11 +33,11 @@ QString Png(const char* name) {
 }
 
 void MainWindow(Shooter& shooter, shell::App& app) {
-    shooter.save(app.mainWindow(), Png("main_window"));
+    shooter.save(app.windows.mainWindow(), Png("main_window"));
 }
 
 void Menus(Shooter& shooter, shell::App& app) {
-    shell::MainWindow* window = app.mainWindow();
+    shell::MainWindow* window = app.windows.mainWindow();
     for (QAction* action : window->menuBar()->actions()) {
         QMenu* menu = action->menu();
         if (menu == nullptr) {
@@ -68,10 +68,10 @@ void ReadDialog(Shooter& shooter, shell::App& app) {
     if (port == nullptr) {
         return;
     }
-    RadioDocument scratch = app.currentDocument; // the dialogs never touch the document
+    RadioDocument scratch = app.documents.currentDocument; // the dialogs never touch the document
     shooter.shootDialog(
         Png("read_dialog"), platform::kIdCancel,
-        [&] { radio::ReadDialog(scratch.image(), port).exec(app.mainWindow()); },
+        [&] { radio::ReadDialog(scratch.image(), port).exec(app.windows.mainWindow()); },
         [](platform::Dialog& dialog) {
             if (auto* read = dynamic_cast<radio::ReadDialog*>(&dialog)) {
                 read->setProgress(kPicturedReadProgress);
@@ -84,29 +84,31 @@ void WriteDialog(Shooter& shooter, shell::App& app) {
     if (port == nullptr) {
         return;
     }
-    RadioDocument scratch = app.currentDocument;
-    const radio::TemplateSettings settings{app.settings.UseTemplate, app.settings.TemplateFile,
-                                           app.document.DataDirectory, app.profile};
+    RadioDocument scratch = app.documents.currentDocument;
+    const radio::TemplateSettings settings{app.settings.fromProfile.UseTemplate,
+                                           app.settings.fromProfile.TemplateFile,
+                                           app.documents.state.DataDirectory, app.settings.profile};
     shooter.shootDialog(Png("write_dialog"), platform::kIdCancel, [&] {
-        radio::WriteDialog(scratch.image(), port, settings).exec(app.mainWindow());
+        radio::WriteDialog(scratch.image(), port, settings).exec(app.windows.mainWindow());
     });
 }
 
 void WriteCompletedDialog(Shooter& shooter, shell::App& app) {
     shooter.shootDialog(Png("write_completed_dialog"), platform::kIdOk,
-                        [&] { radio::WriteDoneDialog().exec(app.mainWindow()); });
+                        [&] { radio::WriteDoneDialog().exec(app.windows.mainWindow()); });
 }
 
 void TemplateWarning(Shooter& shooter, shell::App& app) {
     shooter.shootModalWindow(Png("template_warning"), [&] {
-        platform::showMessage(app.ownerWindow(), QString::fromLatin1(shell::kTemplateWarning),
+        platform::showMessage(app.windows.ownerWindow(),
+                              QString::fromLatin1(shell::kTemplateWarning),
                               QStringLiteral("Zelmora"), platform::MessageIcon::None);
     });
 }
 
 void CommunicationsError(Shooter& shooter, shell::App& app) {
     shooter.shootModalWindow(Png("communications_error"), [&] {
-        platform::showMessage(app.ownerWindow(), FromView(link::kReceiveTimeout),
+        platform::showMessage(app.windows.ownerWindow(), FromView(link::kReceiveTimeout),
                               FromView(link::kCommunicationsErrorCaption),
                               platform::MessageIcon::None, platform::MessageButtons::RetryCancel);
     });
@@ -129,7 +131,7 @@ void HelpContents(Shooter& shooter, shell::App& app) {
 }
 
 void HelpSearch(Shooter& shooter, shell::App& app) {
-    platform::showHelpSearch(app.mainWindow());
+    platform::showHelpSearch(app.windows.mainWindow());
     Shooter::settle();
     QWidget* window = HelpWindow();
     if (auto* field =

@@ -5,7 +5,7 @@
 #include <span>
 
 namespace zelmora::shell {
-class App;
+struct App;
 }
 
 namespace zelmora::screenshots {

@@ -1,22 +1,22 @@
-#include "shell/app.h"
+#include "shell/windows.h"
 
 #include "shell/main_panel.h"
 #include "shell/main_window.h"
 
 namespace zelmora::shell {
 
-App::App(platform::Profile profileIn) : profile(std::move(profileIn)) {}
+Windows::Windows() = default;
 
-App::~App() {
-    destroyWindows();
+Windows::~Windows() {
+    destroy();
 }
 
-QWidget* App::ownerWindow() const {
+QWidget* Windows::ownerWindow() const {
     return mainWindow_.get();
 }
 
-void App::createWindows() {
-    mainWindow_ = std::make_unique<MainWindow>(*this);
+void Windows::create(App& app) {
+    mainWindow_ = std::make_unique<MainWindow>(app);
     panel_ = std::make_unique<MainPanel>(*this);
     panel_->createModeless(mainWindow_->clientArea());
     if (QWidget* panelWidget = panel_->widget()) {
@@ -25,23 +25,15 @@ void App::createWindows() {
     }
 }
 
-void App::destroyPanel() {
+void Windows::destroyPanel() {
     if (panel_)
         panel_->destroy();
     panel_.reset();
 }
 
-void App::destroyWindows() {
+void Windows::destroy() {
     destroyPanel();
     mainWindow_.reset();
-}
-
-bool App::takeOverWorkBuffer() {
-    if (workBuffer == currentDocument)
-        return false;
-    currentDocument = workBuffer;
-    markModified();
-    return true;
 }
 
 } // namespace zelmora::shell
