@@ -2,12 +2,12 @@
 
 #include "model/bank_table.h"
 #include "model/channel_numbering.h"
-#include "model/image_map.h"
 #include "tests/model/test_documents.h"
 
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace zelmora {
 namespace {
@@ -86,11 +86,25 @@ TEST(ChannelLabel, NamesTheOtherChannelsAndNothingElse) {
     }
 }
 
+TEST(BankTable, LivesInImageBytes158To174) {
+    RadioDocument document;
+    SetCurrentBank(document, 2);
+    SetLastBank(document, 3);
+    SetBankSize(document, 0, 11);
+    SetBankSize(document, 6, 9);
+    SetBankCursor(document, 0, 4);
+    SetBankCursor(document, 6, 5);
+    const auto image = document.image();
+    const std::vector<std::uint8_t> table(image.begin() + 158, image.begin() + 175);
+    EXPECT_EQ(table,
+              (std::vector<std::uint8_t>{2, 3, 11, 0, 0, 0, 0, 0, 9, 0, 4, 0, 0, 0, 0, 0, 5}));
+}
+
 TEST(ChannelLabel, AStoredLastBankAboveSixReadsAsSix) {
     RadioDocument document = WithBanks({1, 1, 1, 1, 1, 1, 1});
-    document.image()[img::kLastBank] = 200;
+    document.image()[159] = 200; // the last bank
     // The bytes after the size table must not count as banks.
-    document.image()[img::kBankSize + 7] = 50;
+    document.image()[160 + 7] = 50;
     EXPECT_EQ(LastBank(document), 6);
     EXPECT_EQ(ChannelLabel(document, 7), "7-01");
     EXPECT_EQ(ChannelLabel(document, 8), "8-01");
@@ -108,11 +122,11 @@ TEST(ChannelSlot, OnlyMemoriesHaveSlots) {
 TEST(ChannelBitmaps, OneBitPerChannelZeroToEighty) {
     RadioDocument document;
     SetChannelInUse(document, 0, true);
-    EXPECT_EQ(document.image()[img::kChannelInUseBitmap], 0x01);
+    EXPECT_EQ(document.image()[1908], 0x01);
     SetChannelInUse(document, 80, true);
-    EXPECT_EQ(document.image()[img::kChannelInUseBitmap + 10], 0x01);
+    EXPECT_EQ(document.image()[1918], 0x01);
     SetChannelInUse(document, 9, true);
-    EXPECT_EQ(document.image()[img::kChannelInUseBitmap + 1], 0x02);
+    EXPECT_EQ(document.image()[1909], 0x02);
     EXPECT_TRUE(IsChannelInUse(document, 9));
     SetChannelInUse(document, 9, false);
     EXPECT_FALSE(IsChannelInUse(document, 9));
@@ -131,11 +145,11 @@ TEST(ChannelBitmaps, SkippingSetsTheBitmapAndTheRecordCopy) {
     RadioDocument document = NewDocument();
     SetChannelSkipped(document, 12, true);
     EXPECT_TRUE(IsChannelSkipped(document, 12));
-    EXPECT_EQ(document.image()[img::kSkipBitmap + 1], 0x10);
+    EXPECT_EQ(document.image()[1925], 0x10);
     EXPECT_TRUE(ChannelAt(document, 12)->skipCopy());
     SetChannelSkipped(document, 12, false);
     EXPECT_FALSE(ChannelAt(document, 12)->skipCopy());
-    EXPECT_EQ(document.image()[img::kSkipBitmap + 1], 0x00);
+    EXPECT_EQ(document.image()[1925], 0x00);
 }
 
 TEST(BlankChannel, NeedsBothInUseAndProgrammedClear) {

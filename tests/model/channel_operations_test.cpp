@@ -4,7 +4,6 @@
 #include "model/channel_numbering.h"
 #include "model/channel_operations.h"
 #include "model/frequency_bands.h"
-#include "model/image_map.h"
 #include "model/tone_tables.h"
 #include "tests/model/test_documents.h"
 
@@ -146,12 +145,12 @@ TEST(CheckBankCursors, ResetsCursorsOutOfTheirBankOrOnChannelsNotInUse) {
 
 TEST(CheckBankCursors, NeverWritesPastTheSevenBanks) {
     RadioDocument document = NewDocument();
-    document.image()[img::kLastBank] = 255;
-    document.image()[img::kBankCursor + 7] = 99;
-    document.image()[img::kBankCursor + 6] = 99;
+    document.image()[159] = 255; // the last bank
+    document.image()[175] = 99;  // after the cursors
+    document.image()[174] = 99;  // bank 7
     CheckBankCursors(document);
-    EXPECT_EQ(document.image()[img::kBankCursor + 6], 0);
-    EXPECT_EQ(document.image()[img::kBankCursor + 7], 99);
+    EXPECT_EQ(document.image()[174], 0);
+    EXPECT_EQ(document.image()[175], 99);
 }
 
 // Every edge of every band, one unit of 10 Hz inside and outside.

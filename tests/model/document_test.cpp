@@ -6,7 +6,6 @@
 #include "model/channel_summary.h"
 #include "model/clone_checksum.h"
 #include "model/default_image.h"
-#include "model/image_map.h"
 #include "model/rdf_header.h"
 #include "tests/model/test_documents.h"
 
@@ -117,7 +116,7 @@ TEST(DefaultCloneImage, RecordsOfTheVfosHomeAndChannels) {
         EXPECT_EQ(record.bytes()[rec::kUninterpreted], 1);
         EXPECT_EQ(record.rxref(), c.step == 2);
     }
-    const ConstMemoryChannel fifth(document.image().subspan<img::kFifthRecord, 24>());
+    const ConstMemoryChannel fifth(document.image().subspan<134, 24>());
     EXPECT_EQ(fifth.rxFrequency(), 14500000);
     EXPECT_EQ(fifth.shiftOrTx(), 0);
     EXPECT_EQ(fifth.tuneStep(), 4);
@@ -139,26 +138,26 @@ TEST(DefaultCloneImage, BitmapsBanksAndRadioWideSettings) {
     }
 
     const auto image = document.image();
-    EXPECT_EQ(AlphaDecodeTerminated(image.subspan(img::kCwIdText, img::kCwIdMaxLength)), "YAESU");
-    EXPECT_EQ(image[img::kCwIdText + 5], 0xFF);
-    for (std::size_t k = 0; k < img::kAutodialCount; ++k) {
-        const auto entry = image.subspan(img::kAutodial + 30 * k, 30);
+    EXPECT_EQ(AlphaDecodeTerminated(image.subspan(22, 8)), "YAESU");
+    EXPECT_EQ(image[22 + 5], 0xFF);
+    for (std::size_t k = 0; k < 10; ++k) {
+        const auto entry = image.subspan(190 + 30 * k, 30);
         EXPECT_EQ(entry[0], 0xFF);
         EXPECT_TRUE(std::all_of(entry.begin() + 1, entry.begin() + 25,
                                 [](std::uint8_t b) { return b == 0; }));
         const std::string expected = k == 9 ? "ANLIZ" : "DTMF" + std::to_string(k + 1);
         EXPECT_EQ(AlphaDecodeFixed(entry.subspan(25, 5)), expected);
     }
-    EXPECT_TRUE(std::all_of(image.begin() + img::kPersonalId, image.begin() + 522,
+    EXPECT_TRUE(std::all_of(image.begin() + 494, image.begin() + 522,
                             [](std::uint8_t b) { return b == 0; }));
     const std::array<std::uint8_t, 8> inhibit{0, 0, 0, 0, 0, 0, 0xC0, 0x01};
-    EXPECT_TRUE(std::equal(inhibit.begin(), inhibit.end(), image.begin() + img::kMenuInhibit));
+    EXPECT_TRUE(std::equal(inhibit.begin(), inhibit.end(), image.begin() + 710));
     const std::array<std::uint8_t, 4> keys{15, 5, 13, 16};
-    EXPECT_TRUE(std::equal(keys.begin(), keys.end(), image.begin() + img::kKeyAssignments));
+    EXPECT_TRUE(std::equal(keys.begin(), keys.end(), image.begin() + 1919));
     const std::array<std::uint8_t, 5> panel{0x63, 0, 0, 0, 0x40};
-    EXPECT_TRUE(std::equal(panel.begin(), panel.end(), image.begin() + img::kSettings750));
-    EXPECT_EQ(image[img::kAutoPowerOff], 0);
-    EXPECT_EQ(image[img::kTxTimeout], 0);
+    EXPECT_TRUE(std::equal(panel.begin(), panel.end(), image.begin() + 750));
+    EXPECT_EQ(image[719], 0);
+    EXPECT_EQ(image[720], 0);
     EXPECT_TRUE(
         std::all_of(image.begin() + 3900, image.end(), [](std::uint8_t b) { return b == 0xFF; }));
     const std::string factoryText(image.begin() + 4, image.begin() + 20);
