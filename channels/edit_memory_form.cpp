@@ -92,11 +92,11 @@ void EditMemoryForm::RefreshFrequencies(bool reformatShift) {
     }
     // Wide enough that a saturated entry plus a shift cannot overflow.
     std::int64_t tx = ReadFrequency(text(kTxFrequency));
-    if (isChecked(kOffsetNone)) {
+    if (isChecked(kSimplexButton)) {
         tx = rx;
-    } else if (isChecked(kOffsetMinus)) {
+    } else if (isChecked(kMinusButton)) {
         tx = std::int64_t{rx} - shift;
-    } else if (isChecked(kOffsetPlus)) {
+    } else if (isChecked(kPlusButton)) {
         tx = std::int64_t{rx} + shift;
     }
     if (tx < 0 || tx > kHighestTransmit || rx == 0) {
@@ -174,7 +174,7 @@ bool EditMemoryForm::onInit() {
 
 void EditMemoryForm::showDefaults() {
     const BandMemoryEntry& defaults = bandMemory_[kBandVhf];
-    checkRadio(kOffsetNone, kOffsetTx, kOffsetNone);
+    checkRadio(kSimplexButton, kSeparateTxButton, kSimplexButton);
     enable(kTxFrequency, false);
     ShowShiftField(defaults.shift);
     select(kTone, defaults.tone);
@@ -222,7 +222,7 @@ void EditMemoryForm::showRecord() {
     check(kTxEncode, toneMode == kToneEncode || toneMode == kToneEncodeDecode);
     check(kRxDecode, toneMode == kToneEncodeDecode);
     check(kDcsEnable, toneMode == kToneDcs);
-    checkRadio(kOffsetNone, kOffsetTx, kOffsetNone + direction);
+    checkRadio(kSimplexButton, kSeparateTxButton, kSimplexButton + direction);
     select(kPagingMode, r.pagingMode());
 
     QString pageCode;
@@ -258,13 +258,13 @@ bool EditMemoryForm::onCommand(int id, Notification notification) {
             RefreshFrequencies(true);
         }
         return true;
-    case kOffsetNone:
-    case kOffsetMinus:
-    case kOffsetPlus:
-    case kOffsetTx:
+    case kSimplexButton:
+    case kMinusButton:
+    case kPlusButton:
+    case kSeparateTxButton:
         if (notification == Notification::Clicked) {
             RefreshFrequencies(true);
-            enable(kTxFrequency, id == kOffsetTx);
+            enable(kTxFrequency, id == kSeparateTxButton);
         }
         return true;
     case kRxDecode:
@@ -386,12 +386,12 @@ void EditMemoryForm::pressOk() {
     }
     r.setRxFrequency(rx);
     const std::int32_t shift = ReadShiftField();
-    if (isChecked(kOffsetTx)) {
+    if (isChecked(kSeparateTxButton)) {
         r.setOffsetDirection(kOffsetSeparateTx);
         r.setShiftOrTx(tx);
     } else {
-        r.setOffsetDirection(isChecked(kOffsetMinus)  ? kOffsetMinus
-                             : isChecked(kOffsetPlus) ? kOffsetPlus
+        r.setOffsetDirection(isChecked(kMinusButton)  ? kOffsetMinus
+                             : isChecked(kPlusButton) ? kOffsetPlus
                                                       : kOffsetSimplex);
         r.setShiftOrTx(shift);
     }

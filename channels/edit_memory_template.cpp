@@ -47,11 +47,11 @@ forms::DialogTemplate DLGEDITMEMORY() {
     add(kDcsEnable, ControlKind::CheckBox, "Enable", 76, 113, 30, 10);
 
     add(kOffsetGroup, ControlKind::GroupBox, " Transmit Offset ", 116, 4, 90, 60);
-    add(kOffsetNone, ControlKind::RadioButton, "None (Simplex)", 122, 15, 78, 10,
+    add(kSimplexButton, ControlKind::RadioButton, "None (Simplex)", 122, 15, 78, 10,
         forms::kGroupStart);
-    add(kOffsetMinus, ControlKind::RadioButton, "&Minus", 122, 27, 78, 10);
-    add(kOffsetPlus, ControlKind::RadioButton, "&Plus", 122, 39, 78, 10);
-    add(kOffsetTx, ControlKind::RadioButton, "TX Frequency", 122, 51, 78, 10);
+    add(kMinusButton, ControlKind::RadioButton, "&Minus", 122, 27, 78, 10);
+    add(kPlusButton, ControlKind::RadioButton, "&Plus", 122, 39, 78, 10);
+    add(kSeparateTxButton, ControlKind::RadioButton, "TX Frequency", 122, 51, 78, 10);
 
     add(kNone, ControlKind::GroupBox, " Page Options", 116, 66, 90, 38);
     add(kNone, ControlKind::Static, "Mode", 122, 78, 24, 8);
