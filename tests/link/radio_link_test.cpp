@@ -77,7 +77,9 @@ TEST_F(RadioLinkTest, GoodWriteGivesTheRadioTheImageByteForByte) {
     ASSERT_TRUE(writer.start());
     awaitReceivingRadio();
     ASSERT_TRUE(writer.send());
-    run(writer);
+    // At the line's own speed this takes about 8 s of busy waiting on both sides; on a loaded
+    // machine much longer.
+    run(writer, 40s);
     EXPECT_EQ(writer.outcome(), CloneOutcome::Success);
     EXPECT_TRUE(host.shown.empty()) << host.shown[0].text;
     port.close();
