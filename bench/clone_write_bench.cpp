@@ -1,8 +1,6 @@
 // Timing figures of the radio link: the clone write against the paced radio stand-in (ratio to
 // the line's floor), the read's completion latency after the checksum byte arrives, and the
 // overshoot of the write's pauses. Prints figures and the goals beside them; always exits 0.
-//
-// Usage: zelmora_link_bench [PATH-TO-zelmora-radio]
 
 #include "link/clone_reader.h"
 #include "link/clone_writer.h"
@@ -11,18 +9,16 @@
 #include "model/clone_checksum.h"
 #include "model/new_document.h"
 #include "platform/serial/serial_port.h"
+#include "tests/support/event_pump.h"
+#include "tests/support/loop_host.h"
+#include "tests/support/pty_line.h"
+#include "tests/support/radio_process.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
-#include <functional>
-#include <stdlib.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,6 +27,7 @@ using namespace zelmora;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 using Millis = std::chrono::duration<double, std::milli>;
+using test_support::PumpUntil;
 
 // The line's floor for a write: every byte at 11 bit times at 9600 baud, plus the pauses.
 double WriteFloorSeconds() {
@@ -41,71 +38,29 @@ double WriteFloorSeconds() {
     return (kImageSize + 1) * 11.0 / 9600.0 + pauses;
 }
 
-class BenchHost final : public link::CloneHost {
-public:
-    BenchHost() {
-        tick_.setInterval(link::kCloneTick);
-        QObject::connect(&tick_, &QTimer::timeout, [this] {
-            if (transfer != nullptr) {
-                transfer->onTick();
-            }
-        });
-    }
-    void startTick() override { tick_.start(); }
-    void stopTick() override { tick_.stop(); }
-    void setProgress(std::int32_t position) override { progress = position; }
-    bool showMessage(const link::CloneMessage& message) override {
-        std::printf("  message: %.*s\n", static_cast<int>(message.text.size()),
-                    message.text.data());
-        return false;
-    }
-    void returnedToIdle() override {
-        if (transfer != nullptr) {
-            transfer->cancel();
-        }
-    }
-    void finished(link::CloneOutcome) override { tick_.stop(); }
-
-    link::CloneTransfer* transfer = nullptr;
-    std::int32_t progress = 0;
-
-private:
-    QTimer tick_;
-};
-
-bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound) {
-    const auto end = Clock::now() + bound;
-    while (!condition()) {
-        if (Clock::now() >= end) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 const platform::LineSettings kClone = *platform::ParseLineSettings(platform::kCloneLineSettings);
 
-void BenchWrite(const QString& radioPath) {
+void BenchWrite() {
     std::printf("Clone write against the paced stand-in\n");
     QTemporaryDir dir;
     RadioDocument document;
     MakeNewDocument(document);
-    QProcess radio;
-    radio.start(radioPath, {"receive", dir.filePath("got.rdf"), "--delay", "0", "--timeout", "30"});
-    if (!radio.waitForStarted(5000) || !radio.waitForReadyRead(5000)) {
-        std::printf("  cannot start %s\n", qPrintable(radioPath));
+    test_support::RadioProcess radio(
+        {"receive", dir.filePath("got.rdf").toStdString(), "--delay", "0", "--timeout", "30"});
+    const QString device = QString::fromStdString(radio.devicePath());
+    if (device.isEmpty()) {
+        std::printf("  cannot start the stand-in: %s\n", radio.standardError().c_str());
         return;
     }
-    const QString device = QString::fromLocal8Bit(radio.readLine()).trimmed();
     platform::SerialPort port;
     if (!port.open(device, kClone).ok()) {
         std::printf("  cannot open %s\n", qPrintable(device));
         return;
     }
-    BenchHost host;
+    test_support::LoopHost host;
     link::CloneWriter writer(port, host, document.image());
-    host.transfer = &writer;
+    host.drive(writer);
+    host.onIdle = [&] { writer.cancel(); }; // a failed attempt ends the run
     port.setTransfer(&writer);
     writer.start();
     PumpUntil([] { return false; }, std::chrono::milliseconds(400)); // the radio gets ready
@@ -115,7 +70,7 @@ void BenchWrite(const QString& radioPath) {
     const double took = Seconds(Clock::now() - start).count();
     port.setTransfer(nullptr);
     port.close();
-    radio.waitForFinished(5000);
+    radio.waitForExit(std::chrono::seconds(5));
 
     const double floor = WriteFloorSeconds();
     if (writer.outcome() != link::CloneOutcome::Success) {
@@ -128,16 +83,10 @@ void BenchWrite(const QString& radioPath) {
 
 void BenchReadLatency() {
     std::printf("Clone read: completion after the checksum byte arrives\n");
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
-        std::printf("  no pseudo-terminal\n");
-        return;
-    }
-    const QString device = QString::fromLocal8Bit(::ptsname(master));
+    test_support::PtyLine radio;
     platform::SerialPort port;
-    if (!port.open(device, kClone).ok()) {
-        std::printf("  cannot open %s\n", qPrintable(device));
-        ::close(master);
+    if (!radio.isValid() || !port.open(radio.devicePath(), kClone).ok()) {
+        std::printf("  cannot open a pseudo-terminal as the port\n");
         return;
     }
     std::vector<double> latencies;
@@ -145,29 +94,23 @@ void BenchReadLatency() {
         RadioDocument document;
         MakeNewDocument(document);
         RadioDocument received;
-        BenchHost host;
+        test_support::LoopHost host;
         link::CloneReader reader(port, host, received.image());
-        host.transfer = &reader;
+        host.drive(reader);
         port.setTransfer(&reader);
         reader.start();
         const auto image = document.image();
-        if (::write(master, image.data(), image.size()) != static_cast<ssize_t>(image.size())) {
-            break;
-        }
+        radio.send(std::vector<std::uint8_t>(image.begin(), image.end()));
         PumpUntil([&] { return reader.receivedCount() == static_cast<int>(kImageSize); },
                   std::chrono::seconds(5));
         PumpUntil([] { return false; }, std::chrono::milliseconds(20));
-        const std::uint8_t checksum = CloneChecksum(image);
         const auto sent = Clock::now();
-        if (::write(master, &checksum, 1) != 1) {
-            break;
-        }
+        radio.send(std::vector<std::uint8_t>{CloneChecksum(image)});
         PumpUntil([&] { return reader.isFinished(); }, std::chrono::seconds(2));
         latencies.push_back(Millis(Clock::now() - sent).count());
         port.setTransfer(nullptr);
     }
     port.close();
-    ::close(master);
     if (latencies.empty()) {
         return;
     }
@@ -198,10 +141,8 @@ void BenchPauses() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString radio =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ZELMORA_RADIO_PATH);
     BenchPauses();
     BenchReadLatency();
-    BenchWrite(radio);
+    BenchWrite();
     return 0;
 }

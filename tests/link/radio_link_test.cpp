@@ -1,20 +1,19 @@
 // The transfer machines on the real serial port against the radio stand-in, and against a
 // pseudo-terminal the test plays itself where one transmission is not enough (Retry, Cancel).
-// Time-outs are measured on the real 250 ms tick.
+// Time-outs are measured on the real transfer tick.
 
 #include "link/clone_messages.h"
 #include "link/clone_reader.h"
 #include "link/clone_writer.h"
-#include "loop_host.h"
 #include "platform/serial/serial_port.h"
-#include "pty_pair.h"
 #include "rdf_fixtures.h"
-#include "stand_in.h"
+#include "tests/support/event_pump.h"
+#include "tests/support/loop_host.h"
+#include "tests/support/pty_line.h"
+#include "tests/support/radio_process.h"
 
-#include <atomic>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <thread>
+#include <memory>
 
 namespace zelmora::link {
 namespace {
@@ -23,12 +22,11 @@ using namespace std::chrono_literals;
 using platform::LineSettings;
 using platform::ParseLineSettings;
 using platform::SerialPort;
-using testing::LoopHost;
-using testing::PtyPair;
-using testing::PumpFor;
-using testing::PumpUntil;
-using testing::Q;
-using testing::StandIn;
+using test_support::LoopHost;
+using test_support::PtyLine;
+using test_support::PumpFor;
+using test_support::PumpUntil;
+using test_support::RadioProcess;
 using Seconds = std::chrono::duration<double>;
 
 const LineSettings kClone = *ParseLineSettings(platform::kCloneLineSettings);
@@ -45,6 +43,12 @@ protected:
         port.setTransfer(&transfer);
         ASSERT_TRUE(PumpUntil([&] { return transfer.isFinished(); }, bound)) << "did not end";
     }
+    // Starts the stand-in and opens the port on the device it names.
+    void startRadio(const std::vector<std::string>& arguments) {
+        radio = std::make_unique<RadioProcess>(arguments);
+        device = QString::fromStdString(radio->devicePath());
+        openPort(device);
+    }
     void TearDown() override { port.setTransfer(nullptr); }
     // As the user does: the radio is in its receiving mode before "OK" is pressed. The
     // stand-in ignores what arrives before then.
@@ -53,12 +57,13 @@ protected:
     testing::RdfFolder folder;
     SerialPort port;
     LoopHost host;
+    std::unique_ptr<RadioProcess> radio;
+    QString device;
 };
 
 TEST_F(RadioLinkTest, GoodReadReceivesTheImageByteForByte) {
     const RadioDocument sent = testing::PatternDocument(3);
-    StandIn radio({"send", Q(folder.write("radio.rdf", sent)), "--fast", "--delay", "500"});
-    openPort(radio.device());
+    startRadio({"send", folder.write("radio.rdf", sent).string(), "--fast", "--delay", "500"});
     RadioDocument received;
     CloneReader reader(port, host, received.image());
     ASSERT_TRUE(reader.start());
@@ -71,8 +76,7 @@ TEST_F(RadioLinkTest, GoodReadReceivesTheImageByteForByte) {
 TEST_F(RadioLinkTest, GoodWriteGivesTheRadioTheImageByteForByte) {
     const RadioDocument document = testing::PatternDocument(5);
     const auto saved = folder.path("radio-got.rdf");
-    StandIn radio({"receive", Q(saved), "--delay", "0"});
-    openPort(radio.device());
+    startRadio({"receive", saved.string(), "--delay", "0"});
     CloneWriter writer(port, host, document.image());
     ASSERT_TRUE(writer.start());
     awaitReceivingRadio();
@@ -83,16 +87,15 @@ TEST_F(RadioLinkTest, GoodWriteGivesTheRadioTheImageByteForByte) {
     EXPECT_EQ(writer.outcome(), CloneOutcome::Success);
     EXPECT_TRUE(host.shown.empty()) << host.shown[0].text;
     port.close();
-    ASSERT_EQ(radio.waitForExit(), 0) << radio.errors().toStdString();
+    ASSERT_EQ(radio->waitForExit(), 0) << radio->standardError();
     const auto got = testing::RdfFolder::load(saved);
     ASSERT_TRUE(got.has_value());
     EXPECT_TRUE(std::equal(document.image().begin(), document.image().end(), got->image().begin()));
 }
 
 TEST_F(RadioLinkTest, WrongChecksumByteIsAChecksumError) {
-    StandIn radio({"send", Q(folder.write("radio.rdf", testing::PatternDocument())), "--fast",
-                   "--bad-checksum", "--delay", "500"});
-    openPort(radio.device());
+    startRadio({"send", folder.write("radio.rdf", testing::PatternDocument()).string(), "--fast",
+                "--bad-checksum", "--delay", "500"});
     RadioDocument received;
     CloneReader reader(port, host, received.image());
     ASSERT_TRUE(reader.start());
@@ -104,9 +107,8 @@ TEST_F(RadioLinkTest, WrongChecksumByteIsAChecksumError) {
 }
 
 TEST_F(RadioLinkTest, StalledReadTimesOutThreeQuartersToOneSecondAfterTheLastByte) {
-    StandIn radio({"send", Q(folder.write("radio.rdf", testing::PatternDocument())), "--fast",
-                   "--stop-after", "2000", "--delay", "500"});
-    openPort(radio.device());
+    startRadio({"send", folder.write("radio.rdf", testing::PatternDocument()).string(), "--fast",
+                "--stop-after", "2000", "--delay", "500"});
     RadioDocument received;
     CloneReader reader(port, host, received.image());
     ASSERT_TRUE(reader.start());
@@ -120,8 +122,7 @@ TEST_F(RadioLinkTest, StalledReadTimesOutThreeQuartersToOneSecondAfterTheLastByt
 }
 
 TEST_F(RadioLinkTest, MissingEchoIsASendDataErrorAfterTwoAndAHalfSeconds) {
-    StandIn radio({"receive", Q(folder.path("unused.rdf")), "--no-echo", "--delay", "0"});
-    openPort(radio.device());
+    startRadio({"receive", folder.path("unused.rdf").string(), "--no-echo", "--delay", "0"});
     const RadioDocument document = testing::PatternDocument();
     CloneWriter writer(port, host, document.image());
     host.onIdle = [&] { writer.cancel(); };
@@ -139,9 +140,8 @@ TEST_F(RadioLinkTest, MissingEchoIsASendDataErrorAfterTwoAndAHalfSeconds) {
 }
 
 TEST_F(RadioLinkTest, DeviceVanishingMidReadEndsItOnce) {
-    StandIn radio({"send", Q(folder.write("radio.rdf", testing::PatternDocument())), "--fast",
-                   "--hangup-after", "1000", "--delay", "500"});
-    openPort(radio.device());
+    startRadio({"send", folder.write("radio.rdf", testing::PatternDocument()).string(), "--fast",
+                "--hangup-after", "1000", "--delay", "500"});
     RadioDocument received;
     CloneReader reader(port, host, received.image());
     ASSERT_TRUE(reader.start());
@@ -156,9 +156,8 @@ TEST_F(RadioLinkTest, DeviceVanishingMidReadEndsItOnce) {
 }
 
 TEST_F(RadioLinkTest, DeviceVanishingMidWriteEndsItOnce) {
-    StandIn radio(
-        {"receive", Q(folder.path("unused.rdf")), "--hangup-after", "500", "--delay", "0"});
-    openPort(radio.device());
+    startRadio(
+        {"receive", folder.path("unused.rdf").string(), "--hangup-after", "500", "--delay", "0"});
     const RadioDocument document = testing::PatternDocument();
     CloneWriter writer(port, host, document.image());
     host.onIdle = [&] { writer.cancel(); };
@@ -169,8 +168,7 @@ TEST_F(RadioLinkTest, DeviceVanishingMidWriteEndsItOnce) {
     PumpFor(200ms);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].kind, CloneMessageKind::Port);
-    EXPECT_EQ(host.shown[0].text, std::string(kCannotAccessPort) + "\n" +
-                                      radio.device().toStdString() +
+    EXPECT_EQ(host.shown[0].text, std::string(kCannotAccessPort) + "\n" + device.toStdString() +
                                       ": The line was closed: the device was unplugged or the "
                                       "other end hung up.");
     EXPECT_EQ(writer.outcome(), CloneOutcome::Failure);
@@ -180,10 +178,10 @@ TEST_F(RadioLinkTest, DeviceVanishingMidWriteEndsItOnce) {
 class PlayedRadioTest : public RadioLinkTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(pty.ok());
-        openPort(pty.slavePath());
+        ASSERT_TRUE(pty.isValid());
+        openPort(pty.devicePath());
     }
-    PtyPair pty;
+    PtyLine pty;
 };
 
 TEST_F(PlayedRadioTest, RetryAfterAStallTakesANewTransmissionFromByteZero) {
@@ -206,56 +204,16 @@ TEST_F(PlayedRadioTest, RetryAfterAStallTakesANewTransmissionFromByteZero) {
     EXPECT_TRUE(std::equal(second.begin(), second.end(), received.image().begin()));
 }
 
-// Echoes what the port sends, from a thread, while `echoing` is set; counts what it saw.
-class Echo {
-public:
-    explicit Echo(PtyPair& pty) : pty_(pty), thread_([this] { loop(); }) {}
-    ~Echo() {
-        stop_ = true;
-        thread_.join();
-    }
-    std::atomic<bool> echoing{true};
-    std::size_t seen() {
-        std::lock_guard lock(mutex_);
-        return seen_.size();
-    }
-    std::vector<std::uint8_t> bytes() {
-        std::lock_guard lock(mutex_);
-        return seen_;
-    }
-    void forget() {
-        std::lock_guard lock(mutex_);
-        seen_.clear();
-    }
-
-private:
-    void loop() {
-        while (!stop_) {
-            const auto got = pty_.receiveSome(20ms);
-            if (got.empty()) {
-                continue;
-            }
-            {
-                std::lock_guard lock(mutex_);
-                seen_.insert(seen_.end(), got.begin(), got.end());
-            }
-            if (echoing) {
-                pty_.send(got);
-            }
-        }
-    }
-    PtyPair& pty_;
-    std::atomic<bool> stop_{false};
-    std::mutex mutex_;
-    std::vector<std::uint8_t> seen_;
-    std::thread thread_;
-};
+// What the played radio has received since `from`, as bytes.
+std::vector<std::uint8_t> ReceivedSince(const PtyLine& pty, qsizetype from) {
+    const QByteArray bytes = pty.received().mid(from);
+    return {bytes.begin(), bytes.end()};
+}
 
 TEST_F(PlayedRadioTest, WriteAfterASendDataErrorStartsOverFromByteZero) {
     const RadioDocument document = testing::PatternDocument(7);
     CloneWriter writer(port, host, document.image());
-    Echo echo(pty);
-    echo.echoing = false;
+    pty.echo = false;
     ASSERT_TRUE(writer.start());
     ASSERT_TRUE(writer.send());
     host.drive(writer);
@@ -263,22 +221,22 @@ TEST_F(PlayedRadioTest, WriteAfterASendDataErrorStartsOverFromByteZero) {
     ASSERT_TRUE(PumpUntil([&] { return host.idleReturns == 1; }, 4s));
     EXPECT_EQ(host.shown.at(0).text, kSendDataError);
 
-    echo.forget();
-    echo.echoing = true;
+    const qsizetype secondAttempt = pty.received().size();
+    pty.echo = true;
     ASSERT_TRUE(writer.send());
     run(writer);
     EXPECT_EQ(writer.outcome(), CloneOutcome::Success);
     auto expected = testing::Bytes(testing::PatternImage(7));
     std::copy(document.image().begin(), document.image().end(), expected.begin());
     expected.push_back(writer.checksumByte());
-    PumpUntil([&] { return echo.seen() >= expected.size(); }, 1s);
-    EXPECT_EQ(echo.bytes(), expected);
+    PumpUntil([&] { return ReceivedSince(pty, secondAttempt).size() >= expected.size(); }, 1s);
+    EXPECT_EQ(ReceivedSince(pty, secondAttempt), expected);
 }
 
 TEST_F(PlayedRadioTest, CancelInTheMiddleOfAWriteSendsNothingMore) {
     const RadioDocument document = testing::PatternDocument();
     CloneWriter writer(port, host, document.image());
-    Echo echo(pty);
+    pty.echo = true;
     ASSERT_TRUE(writer.start());
     ASSERT_TRUE(writer.send());
     host.drive(writer);
@@ -287,10 +245,10 @@ TEST_F(PlayedRadioTest, CancelInTheMiddleOfAWriteSendsNothingMore) {
     writer.cancel();
     EXPECT_EQ(writer.outcome(), CloneOutcome::Failure);
     PumpFor(50ms);
-    const std::size_t seen = echo.seen();
+    const qsizetype seen = pty.received().size();
     PumpFor(300ms);
-    EXPECT_EQ(echo.seen(), seen);
-    EXPECT_LT(seen, 3925u);
+    EXPECT_EQ(pty.received().size(), seen);
+    EXPECT_LT(seen, 3925);
     EXPECT_TRUE(host.shown.empty());
 }
 

@@ -5,7 +5,7 @@
 
 #include "model/radio_document.h"
 #include "platform/dialog.h"
-#include "pty_line.h"
+#include "tests/support/pty_line.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace zelmora::radio::test {
+
+using test_support::PtyLine;
 
 // Clicks the control as the user would (nothing happens when it is disabled).
 void Click(platform::Dialog& dialog, int id);

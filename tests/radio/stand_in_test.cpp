@@ -10,8 +10,8 @@
 #include "radio/radio_link.h"
 #include "radio/template_file.h"
 #include "radio_test_support.h"
+#include "tests/support/radio_process.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace zelmora::radio {
@@ -23,22 +23,11 @@ using platform::Dialog;
 // The stand-in, started with its mode and options; the device it prints is opened as the port.
 class StandIn {
 public:
-    explicit StandIn(const QStringList& arguments) {
-        process_.start(QStringLiteral(ZELMORA_RADIO_PROGRAM), arguments);
-        if (!process_.waitForStarted(10000)) {
-            return;
-        }
-        while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
-        }
-        device_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
-    }
+    explicit StandIn(const std::vector<std::string>& arguments)
+        : process_(arguments), device_(QString::fromStdString(process_.devicePath())) {}
     ~StandIn() {
         platform::CloseSerialPort();
         platform::CurrentPortSelection() = {};
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
     }
     bool openPort() {
         if (device_.isEmpty()) {
@@ -47,19 +36,16 @@ public:
         platform::CurrentPortSelection() = {0, device_};
         return OpenSerialPort(nullptr, QString::fromLatin1(platform::kCloneLineSettings)) == 1;
     }
-    void pressEnter() { process_.write("\n"); }
+    void pressEnter() { process_.type("\n"); }
     // Closes the port so that the stand-in sees the end, then its exit code (-1: none in time).
     int exitCode() {
         platform::CloseSerialPort();
-        if (!process_.waitForFinished(20000)) {
-            return -1;
-        }
-        return process_.exitCode();
+        return process_.waitForExit().value_or(-1);
     }
-    QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
+    std::string errors() { return process_.standardError(); }
 
 private:
-    QProcess process_;
+    test_support::RadioProcess process_;
     QString device_;
 };
 
@@ -77,9 +63,7 @@ TEST_F(StandInTest, ReadsTheImageTheRadioSends) {
     const RadioDocument radio = SampleDocument(21);
     CollectingMessageSink sink;
     ASSERT_TRUE(WriteRadioDataFile(sink, radio, platform::ToFsPath(file("radio.rdf"))));
-    StandIn standIn({QStringLiteral("send"), file("radio.rdf"), QStringLiteral("--fast"),
-                     QStringLiteral("--wait-enter"), QStringLiteral("--timeout"),
-                     QStringLiteral("30")});
+    StandIn standIn({"send", file("radio.rdf").toStdString(), "--fast", "--wait-enter"});
     ASSERT_TRUE(standIn.openPort());
 
     // The user starts the radio's sending mode once the dialog is up.
@@ -89,13 +73,11 @@ TEST_F(StandInTest, ReadsTheImageTheRadioSends) {
     EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 1);
     EXPECT_EQ(Bytes(work.image()), Bytes(radio.image()));
     EXPECT_TRUE(platform::testing::shownMessages().empty());
-    EXPECT_EQ(standIn.exitCode(), 0) << standIn.errors().toStdString();
+    EXPECT_EQ(standIn.exitCode(), 0) << standIn.errors();
 }
 
 TEST_F(StandInTest, WritesTheImageIntoTheRadio) {
-    StandIn standIn({QStringLiteral("receive"), file("received.rdf"), QStringLiteral("--fast"),
-                     QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--timeout"),
-                     QStringLiteral("30")});
+    StandIn standIn({"receive", file("received.rdf").toStdString(), "--fast", "--delay", "0"});
     ASSERT_TRUE(standIn.openPort());
 
     const RadioDocument document = SampleDocument(23);
@@ -112,7 +94,7 @@ TEST_F(StandInTest, WritesTheImageIntoTheRadio) {
         WriteToRadio(nullptr, work.image(), {useTemplate, templateFile, dataDirectory, profile}),
         1);
     EXPECT_TRUE(platform::testing::shownMessages().empty());
-    ASSERT_EQ(standIn.exitCode(), 0) << standIn.errors().toStdString();
+    ASSERT_EQ(standIn.exitCode(), 0) << standIn.errors();
 
     RadioDocument received;
     CollectingMessageSink sink;

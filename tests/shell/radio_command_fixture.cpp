@@ -20,7 +20,7 @@ void RadioCommandTest::TearDown() {
 QString RadioCommandTest::startStandIn(const std::vector<std::string>& arguments) {
     std::vector<std::string> words = arguments;
     words.insert(words.end(), {"--timeout", "30"});
-    standIn_ = std::make_unique<radio::test::RadioProcess>(words);
+    standIn_ = std::make_unique<test_support::RadioProcess>(words);
     return QString::fromStdString(standIn_->devicePath());
 }
 

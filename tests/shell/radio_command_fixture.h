@@ -7,7 +7,7 @@
 #include "model/radio_document.h"
 #include "tests/radio/radio_test_support.h"
 #include "tests/shell/shell_fixture.h"
-#include "tests/tools/radio_process.h"
+#include "tests/support/radio_process.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +30,7 @@ protected:
     // Starts the stand-in with `arguments` (a bound on its run is added); returns the device it
     // plays the radio on, empty when it named none.
     QString startStandIn(const std::vector<std::string>& arguments);
-    radio::test::RadioProcess& standIn() { return *standIn_; }
+    test_support::RadioProcess& standIn() { return *standIn_; }
     // Closes the program's port, so that the stand-in sees the end, and returns its exit code
     // (-1 when it did not end in time).
     int standInExitCode();
@@ -46,7 +46,7 @@ protected:
     radio::test::Watchdog watchdog;
 
 private:
-    std::unique_ptr<radio::test::RadioProcess> standIn_;
+    std::unique_ptr<test_support::RadioProcess> standIn_;
 };
 
 // The image as bytes, for readable comparisons.

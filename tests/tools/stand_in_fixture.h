@@ -8,8 +8,8 @@
 #include "model/new_document.h"
 #include "model/radio_document.h"
 #include "model/rdf_file.h"
-#include "radio_process.h"
 #include "serial_client.h"
+#include "tests/support/radio_process.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +19,8 @@
 #include <vector>
 
 namespace zelmora::radio::test {
+
+using test_support::RadioProcess;
 
 inline constexpr std::size_t kStream = kImageSize + 1;
 using namespace std::chrono_literals;

@@ -1,4 +1,5 @@
-// Test main for the tests that need Qt's event loop (the serial port, the stand-in).
+// Test main for the tests that need Qt's event loop but no widgets (the serial port, the
+// stand-in, the command-line tool).
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-// The platform tests run real widgets on the offscreen platform.
+// Test main for the tests of real widgets, on Qt's offscreen platform unless told otherwise.
+
 #include <QApplication>
 #include <gtest/gtest.h>
 

@@ -12,20 +12,20 @@
 #include <string>
 #include <vector>
 
-namespace zelmora::link::testing {
+namespace zelmora::test_support {
 
-class LoopHost final : public CloneHost {
+class LoopHost final : public link::CloneHost {
 public:
     using Clock = std::chrono::steady_clock;
     struct Shown {
         std::string text;
-        CloneMessageKind kind;
+        link::CloneMessageKind kind;
         bool retryAllowed;
         Clock::time_point at;
     };
 
     LoopHost() {
-        tick_.setInterval(kCloneTick);
+        tick_.setInterval(link::kCloneTick);
         tick_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&tick_, &QTimer::timeout, [this] {
             if (transfer_ != nullptr) {
@@ -33,7 +33,7 @@ public:
             }
         });
     }
-    void drive(CloneTransfer& transfer) { transfer_ = &transfer; }
+    void drive(link::CloneTransfer& transfer) { transfer_ = &transfer; }
 
     void startTick() override { tick_.start(); }
     void stopTick() override { tick_.stop(); }
@@ -43,7 +43,7 @@ public:
             lastProgressAt = Clock::now();
         }
     }
-    bool showMessage(const CloneMessage& message) override {
+    bool showMessage(const link::CloneMessage& message) override {
         shown.push_back(
             {std::string(message.text), message.kind, message.retryAllowed, Clock::now()});
         bool retry = false;
@@ -59,7 +59,7 @@ public:
             onIdle();
         }
     }
-    void finished(CloneOutcome) override { tick_.stop(); }
+    void finished(link::CloneOutcome) override { tick_.stop(); }
 
     std::deque<bool> answers; // true = Retry
     std::vector<Shown> shown;
@@ -70,7 +70,7 @@ public:
 
 private:
     QTimer tick_;
-    CloneTransfer* transfer_ = nullptr;
+    link::CloneTransfer* transfer_ = nullptr;
 };
 
-} // namespace zelmora::link::testing
+} // namespace zelmora::test_support

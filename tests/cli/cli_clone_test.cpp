@@ -1,44 +1,36 @@
 // zelmora-cli read and write end to end against the radio stand-in: exit codes, messages, and
 // no file written when a read fails.
 
-#include "rdf_fixtures.h"
-#include "stand_in.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/link/rdf_fixtures.h"
+#include "tests/support/radio_process.h"
 
 #include <QProcess>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
-namespace zelmora::link {
+namespace zelmora::cli {
 namespace {
 
-using testing::Q;
-using testing::RdfFolder;
-using testing::StandIn;
+using link::testing::Q;
+using link::testing::RdfFolder;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
+// The stand-in started with its arguments, and the device it names.
+struct Radio {
+    explicit Radio(const QStringList& arguments)
+        : process(Words(arguments)), device(QString::fromStdString(process.devicePath())) {}
+    static std::vector<std::string> Words(const QStringList& arguments) {
+        std::vector<std::string> words;
+        for (const QString& argument : arguments) {
+            words.push_back(argument.toStdString());
+        }
+        return words;
+    }
+    test_support::RadioProcess process;
+    QString device;
 };
-
-CliRun RunCli(const QStringList& arguments) {
-    QProcess cli;
-    cli.start(QStringLiteral(ZELMORA_CLI_PATH), arguments);
-    CliRun run;
-    if (!cli.waitForStarted(5000)) {
-        return run;
-    }
-    if (!cli.waitForFinished(30000)) {
-        cli.kill();
-        cli.waitForFinished(2000);
-        run.err = "(did not end)";
-        return run;
-    }
-    run.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-    run.out = cli.readAllStandardOutput().toStdString();
-    run.err = cli.readAllStandardError().toStdString();
-    return run;
-}
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -47,13 +39,13 @@ bool Contains(const std::string& text, const std::string& part) {
 class CliCloneTest : public ::testing::Test {
 protected:
     RdfFolder folder;
-    const RadioDocument document = testing::PatternDocument(9);
+    const RadioDocument document = link::testing::PatternDocument(9);
 };
 
 TEST_F(CliCloneTest, ReadSavesTheRadiosImageWithNamesFromTheAlphaTags) {
-    StandIn radio({"send", Q(folder.write("radio.rdf", document)), "--fast", "--delay", "500"});
+    Radio radio({"send", Q(folder.write("radio.rdf", document)), "--fast", "--delay", "500"});
     const auto out = folder.path("read.rdf");
-    const CliRun run = RunCli({"read", "--port", radio.device(), Q(out)});
+    const CliRun run = RunCli({"read", "--port", radio.device, Q(out)});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(Contains(run.err, "Reading")) << run.err;
     const auto got = RdfFolder::load(out);
@@ -77,11 +69,11 @@ void PrintTo(const FailedRead& c, std::ostream* os) {
 class CliFailedReadTest : public CliCloneTest, public ::testing::WithParamInterface<FailedRead> {};
 
 TEST_P(CliFailedReadTest, ExitsWithTheMessageAndWritesNoFile) {
-    StandIn radio(QStringList{"send", Q(folder.write("radio.rdf", document)), "--fast"} +
-                  GetParam().radioOptions);
+    Radio radio(QStringList{"send", Q(folder.write("radio.rdf", document)), "--fast"} +
+                GetParam().radioOptions);
     const auto out = folder.path("read.rdf");
-    const CliRun run = RunCli(QStringList{"read", "--port", radio.device()} +
-                              GetParam().cliOptions + QStringList{Q(out)});
+    const CliRun run = RunCli(QStringList{"read", "--port", radio.device} + GetParam().cliOptions +
+                              QStringList{Q(out)});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_TRUE(Contains(run.err, GetParam().message)) << run.err;
     EXPECT_FALSE(std::filesystem::exists(out));
@@ -104,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliFailedReadTest, ::testing::ValuesIn(kFailedRe
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliCloneTest, TerminationCancelsTheReadCleanly) {
-    StandIn radio({"send", Q(folder.write("radio.rdf", document)), "--delay", "5000"});
+    Radio radio({"send", Q(folder.write("radio.rdf", document)), "--delay", "5000"});
     const auto out = folder.path("read.rdf");
     QProcess cli;
-    cli.start(QStringLiteral(ZELMORA_CLI_PATH), {"read", "--port", radio.device(), Q(out)});
+    cli.start(QStringLiteral(ZELMORA_CLI_PATH), {"read", "--port", radio.device, Q(out)});
     ASSERT_TRUE(cli.waitForStarted(5000));
     // Once the tool is waiting for the radio.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -124,7 +116,7 @@ TEST_F(CliCloneTest, TerminationCancelsTheReadCleanly) {
 }
 
 TEST_F(CliCloneTest, WriteGivesTheRadioTheImageAndTheTemplatesBytes) {
-    RadioDocument templateDocument = testing::PatternDocument(40);
+    RadioDocument templateDocument = link::testing::PatternDocument(40);
     const auto in = folder.write("in.rdf", document);
     const auto templ = folder.write("template.rdf", templateDocument);
     struct Case {
@@ -133,12 +125,12 @@ TEST_F(CliCloneTest, WriteGivesTheRadioTheImageAndTheTemplatesBytes) {
     };
     for (const Case& c : {Case{{}, false}, Case{{"--template", Q(templ)}, true}}) {
         const auto saved = folder.path(c.templated ? "got-templated.rdf" : "got.rdf");
-        StandIn radio({"receive", Q(saved), "--fast", "--delay", "0"});
+        Radio radio({"receive", Q(saved), "--fast", "--delay", "0"});
         const CliRun run =
-            RunCli(QStringList{"write", "--port", radio.device()} + c.options + QStringList{Q(in)});
+            RunCli(QStringList{"write", "--port", radio.device} + c.options + QStringList{Q(in)});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_TRUE(Contains(run.out, "download was successful")) << run.out;
-        ASSERT_EQ(radio.waitForExit(), 0) << radio.errors().toStdString();
+        ASSERT_EQ(radio.process.waitForExit(), 0) << radio.process.standardError();
         const auto got = RdfFolder::load(saved);
         ASSERT_TRUE(got.has_value());
         for (std::size_t i = 0; i < kImageSize; ++i) {
@@ -153,9 +145,9 @@ TEST_F(CliCloneTest, WriteGivesTheRadioTheImageAndTheTemplatesBytes) {
 TEST_F(CliCloneTest, WriteWithoutAWholeEchoIsASendDataError) {
     const auto in = folder.write("in.rdf", document);
     for (const QStringList& fault : {QStringList{"--no-echo"}, {"--echo-stop-after", "500"}}) {
-        StandIn radio(QStringList{"receive", Q(folder.path("got.rdf")), "--fast", "--delay", "0"} +
-                      fault);
-        const CliRun run = RunCli({"write", "--port", radio.device(), Q(in)});
+        Radio radio(QStringList{"receive", Q(folder.path("got.rdf")), "--fast", "--delay", "0"} +
+                    fault);
+        const CliRun run = RunCli({"write", "--port", radio.device, Q(in)});
         EXPECT_EQ(run.exitCode, 1) << fault.join(' ').toStdString();
         EXPECT_TRUE(Contains(run.err, "Send data error")) << run.err;
     }
@@ -194,4 +186,4 @@ TEST_F(CliCloneTest, RefusalsBeforeAnyTransfer) {
 }
 
 } // namespace
-} // namespace zelmora::link
+} // namespace zelmora::cli

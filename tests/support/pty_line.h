@@ -2,16 +2,19 @@
 // The far end of a pseudo-terminal, played from inside the test: what the program writes to the
 // port arrives here, and what the test sends arrives at the program. Lets a test give the line
 // exactly the fault it is about (no echo, a wrong checksum, a second transmission after Retry,
-// a device that vanishes).
+// a device that vanishes). It works from Qt's event loop: the tests that use it pump events.
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSocketNotifier;
 
-namespace zelmora::radio::test {
+namespace zelmora::test_support {
 
 class PtyLine {
 public:
@@ -26,8 +29,12 @@ public:
 
     // Queues bytes for the program; they go out as the line takes them.
     void send(const QByteArray& bytes);
+    void send(const std::vector<std::uint8_t>& bytes);
     // Everything the program has written so far.
     const QByteArray& received() const { return received_; }
+    // The next `count` bytes the program writes after those taken before, running Qt's events
+    // for at most `bound`; fewer when the bound passed first.
+    std::vector<std::uint8_t> take(std::size_t count, std::chrono::milliseconds bound);
     // Called with each chunk the program writes, after it has been added to received().
     std::function<void(const QByteArray&)> onReceived;
     // Sends back every byte the program writes, as a radio in its receiving mode does.
@@ -45,8 +52,9 @@ private:
     QString devicePath_;
     QByteArray pending_;
     QByteArray received_;
+    qsizetype taken_ = 0;
     std::unique_ptr<QSocketNotifier> readNotifier_;
     std::unique_ptr<QSocketNotifier> writeNotifier_;
 };
 
-} // namespace zelmora::radio::test
+} // namespace zelmora::test_support

@@ -1,6 +1,8 @@
 #pragma once
-// Runs the radio stand-in as a child process, as a test or a user would: its first line of
-// standard output names the device; standard input can type Enter; standard error is kept.
+// Runs the radio stand-in (zelmora-radio) as a child process, as a test or a user would: its
+// first line of standard output names the device; standard input can type Enter; standard error
+// is kept. Every wait is bounded; the destructor kills a stand-in still running. Plain POSIX, so
+// tests with and without Qt's event loop use it alike.
 
 #include <chrono>
 #include <optional>
@@ -9,7 +11,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace zelmora::radio::test {
+namespace zelmora::test_support {
 
 class RadioProcess {
 public:
@@ -39,4 +41,4 @@ private:
     std::string err_;
 };
 
-} // namespace zelmora::radio::test
+} // namespace zelmora::test_support

@@ -1,4 +1,4 @@
-#include "radio_process.h"
+#include "tests/support/radio_process.h"
 
 #include <cerrno>
 #include <csignal>
@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace zelmora::radio::test {
+namespace zelmora::test_support {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -148,4 +148,4 @@ std::string RadioProcess::restOfStandardOutput() {
     return out_;
 }
 
-} // namespace zelmora::radio::test
+} // namespace zelmora::test_support

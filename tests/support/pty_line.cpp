@@ -1,13 +1,16 @@
-#include "pty_line.h"
+#include "tests/support/pty_line.h"
+
+#include "tests/support/event_pump.h"
 
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
-namespace zelmora::radio::test {
+namespace zelmora::test_support {
 
 PtyLine::PtyLine() {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
@@ -48,6 +51,20 @@ void PtyLine::send(const QByteArray& bytes) {
     }
     pending_ += bytes;
     pushPending();
+}
+
+void PtyLine::send(const std::vector<std::uint8_t>& bytes) {
+    send(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size())));
+}
+
+std::vector<std::uint8_t> PtyLine::take(std::size_t count, std::chrono::milliseconds bound) {
+    const auto wanted = static_cast<qsizetype>(count);
+    PumpUntil([&] { return received_.size() - taken_ >= wanted; }, bound);
+    const qsizetype n = std::min(wanted, received_.size() - taken_);
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(received_.constData()) + taken_;
+    taken_ += n;
+    return {begin, begin + n};
 }
 
 void PtyLine::pushPending() {
@@ -102,4 +119,4 @@ void PtyLine::hangUp() {
     }
 }
 
-} // namespace zelmora::radio::test
+} // namespace zelmora::test_support

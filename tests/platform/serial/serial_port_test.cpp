@@ -1,13 +1,14 @@
 // The serial port on a pseudo-terminal: bytes both ways, the notifications switch, the device
 // vanishing mid-transfer, open failures, and the program's held port.
 
-#include "clone_fixtures.h"
 #include "link/clone_messages.h"
 #include "link/clone_reader.h"
 #include "platform/serial/serial_link.h"
 #include "platform/serial/serial_port.h"
-#include "pty_pair.h"
-#include "recording_host.h"
+#include "tests/link/clone_fixtures.h"
+#include "tests/link/recording_host.h"
+#include "tests/support/event_pump.h"
+#include "tests/support/pty_line.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,10 +18,10 @@ namespace zelmora::platform {
 namespace {
 
 using namespace std::chrono_literals;
-using link::testing::PtyPair;
-using link::testing::PumpFor;
-using link::testing::PumpUntil;
 using link::testing::RecordingHost;
+using test_support::PtyLine;
+using test_support::PumpFor;
+using test_support::PumpUntil;
 
 const LineSettings kClone = *ParseLineSettings(kCloneLineSettings);
 
@@ -49,11 +50,11 @@ public:
 class SerialPortTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(pty.ok());
-        const PortOpenResult opened = port.open(pty.slavePath(), kClone);
+        ASSERT_TRUE(pty.isValid());
+        const PortOpenResult opened = port.open(pty.devicePath(), kClone);
         ASSERT_TRUE(opened.ok()) << opened.detail.toStdString();
     }
-    PtyPair pty;
+    PtyLine pty;
     SerialPort port;
     RecordingHost host;
 };
@@ -61,18 +62,18 @@ protected:
 TEST_F(SerialPortTest, DeliversArrivingBytesOnlyWhileNotificationsAreOn) {
     CountingTransfer transfer(port, host);
     port.setTransfer(&transfer);
-    pty.send({1, 2, 3});
+    pty.send(std::vector<std::uint8_t>{1, 2, 3});
     PumpFor(100ms);
     EXPECT_EQ(transfer.bytesWaiting, 0) << "before the transfer enabled them";
 
     ASSERT_TRUE(transfer.start());
-    pty.send({4, 5, 6});
+    pty.send(std::vector<std::uint8_t>{4, 5, 6});
     ASSERT_TRUE(PumpUntil([&] { return transfer.received.size() >= 3; }, 2s));
     EXPECT_EQ(transfer.received, (std::vector<std::uint8_t>{4, 5, 6}))
         << "what came before the preparation was flushed";
 
     transfer.stop();
-    pty.send({7});
+    pty.send(std::vector<std::uint8_t>{7});
     PumpFor(100ms);
     EXPECT_EQ(transfer.received.size(), 3u);
     port.setTransfer(nullptr);
@@ -81,9 +82,9 @@ TEST_F(SerialPortTest, DeliversArrivingBytesOnlyWhileNotificationsAreOn) {
 TEST_F(SerialPortTest, WritesGoOutAtOnceAndFlushInputDropsWhatWaits) {
     const std::vector<std::uint8_t> block{0x10, 0x20, 0x30, 0x40};
     EXPECT_EQ(port.write(block), 4);
-    EXPECT_EQ(pty.receive(4, 1s), block);
+    EXPECT_EQ(pty.take(4, 1s), block);
 
-    pty.send({9, 9, 9});
+    pty.send(std::vector<std::uint8_t>{9, 9, 9});
     PumpFor(100ms);
     port.flushInput();
     std::uint8_t byte = 0;
@@ -101,7 +102,7 @@ TEST_F(SerialPortTest, VanishingDeviceEndsTheTransferOnceAndClosesThePort) {
     pty.send(std::vector<std::uint8_t>(100, 0x42));
     ASSERT_TRUE(PumpUntil([&] { return reader.receivedCount() == 100; }, 2s));
 
-    pty.closeMaster();
+    pty.hangUp();
     ASSERT_TRUE(PumpUntil([&] { return reader.isFinished(); }, 3s));
     PumpFor(200ms); // the error repeats on a pseudo-terminal until the port is closed
 
@@ -110,7 +111,7 @@ TEST_F(SerialPortTest, VanishingDeviceEndsTheTransferOnceAndClosesThePort) {
     EXPECT_EQ(host.shown()[0].kind, link::CloneMessageKind::Port);
     // Says the line closed, not what errno last held.
     EXPECT_EQ(host.shown()[0].text,
-              std::string(link::kCannotAccessPort) + "\n" + pty.slavePath().toStdString() +
+              std::string(link::kCannotAccessPort) + "\n" + pty.devicePath().toStdString() +
                   ": The line was closed: the device was unplugged or the other end hung up.");
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(port.isOpen());
@@ -125,10 +126,10 @@ TEST(SerialPortOpen, RefusesWhatIsNotAUsableSerialDevice) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    PtyPair pty;
-    ASSERT_TRUE(pty.ok());
+    PtyLine pty;
+    ASSERT_TRUE(pty.isValid());
     SerialPort first;
-    ASSERT_TRUE(first.open(pty.slavePath(), kClone).ok());
+    ASSERT_TRUE(first.open(pty.devicePath(), kClone).ok());
 
     struct Case {
         QString device;
@@ -138,7 +139,7 @@ TEST(SerialPortOpen, RefusesWhatIsNotAUsableSerialDevice) {
         {dir.filePath("missing"), PortOpenError::Unsupported},
         {plainFile, PortOpenError::Unsupported},
         {"", PortOpenError::Unsupported},
-        {pty.slavePath(), PortOpenError::AlreadyOpen},
+        {pty.devicePath(), PortOpenError::AlreadyOpen},
     };
     for (const auto& c : cases) {
         SerialPort port;
@@ -147,7 +148,7 @@ TEST(SerialPortOpen, RefusesWhatIsNotAUsableSerialDevice) {
     }
     first.close();
     SerialPort again;
-    EXPECT_TRUE(again.open(pty.slavePath(), kClone).ok()) << "closing gave the device back";
+    EXPECT_TRUE(again.open(pty.devicePath(), kClone).ok()) << "closing gave the device back";
 }
 
 TEST(SerialLink, HoldsTheChosenPortAndTellsWhyAnOpenFailed) {
@@ -170,16 +171,16 @@ TEST(SerialLink, HoldsTheChosenPortAndTellsWhyAnOpenFailed) {
     EXPECT_FALSE(IsSerialPortOpen());
     EXPECT_EQ(SerialPortId(), -1);
 
-    PtyPair pty;
-    ASSERT_TRUE(pty.ok());
-    CurrentPortSelection() = {0, pty.slavePath()};
+    PtyLine pty;
+    ASSERT_TRUE(pty.isValid());
+    CurrentPortSelection() = {0, pty.devicePath()};
     ASSERT_TRUE(OpenSerialPort(kCloneLineSettings, hooks));
     EXPECT_EQ(delays, 1);
     EXPECT_TRUE(IsSerialPortOpen());
     const int firstId = SerialPortId();
     EXPECT_GE(firstId, 0);
     ASSERT_NE(OpenedSerialPort(), nullptr);
-    EXPECT_EQ(OpenedSerialPort()->deviceName(), pty.slavePath());
+    EXPECT_EQ(OpenedSerialPort()->deviceName(), pty.devicePath());
 
     // Opening again closes first, so the program's own port is not "already open".
     ASSERT_TRUE(OpenSerialPort(kCloneLineSettings, hooks));
