@@ -267,13 +267,21 @@ bool ReadRadioDataFile(MessageSink& sink, RadioDocument& destination, ByteSource
     return true;
 }
 
+std::unique_ptr<ByteSource> OpenInputFile(const std::filesystem::path& path) {
+    auto in = std::make_unique<InputFile>(path);
+    if (!in->isOpen()) {
+        return nullptr;
+    }
+    return in;
+}
+
 bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
                        const std::filesystem::path& path) {
-    InputFile in(path);
-    if (!in.isOpen()) {
+    const auto in = OpenInputFile(path);
+    if (!in) {
         return FailWithPath(sink, "Cannot open file:\n", path);
     }
-    return ReadRadioDataFile(sink, destination, in, PathToUtf8(path));
+    return ReadRadioDataFile(sink, destination, *in, PathToUtf8(path));
 }
 
 bool WriteRadioDataFile(MessageSink& sink, const RadioDocument& document,

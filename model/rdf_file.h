@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -31,6 +32,10 @@ public:
 private:
     std::span<const std::uint8_t> rest_;
 };
+
+// The file at `path`, opened for reading as the loaders open it (a named pipe without a writer
+// reads as empty instead of waiting); null when it cannot be opened or is a folder.
+std::unique_ptr<ByteSource> OpenInputFile(const std::filesystem::path& path);
 
 // Loads a file of this radio, checking in order: it opens ("Cannot open file:\n%s"), it has a
 // header of 180 bytes with the magic ("Not a radio data file:\n%s"), the model code ("Radio data

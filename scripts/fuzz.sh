@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the radio data file fuzzer with clang (libFuzzer, AddressSanitizer, UBSan) into
-# build-fuzz/ and runs it for $FUZZ_SECONDS seconds (default 30) from a small seed corpus:
-# a new document, a document with every channel programmed, and a few broken headers.
+# Builds the fuzzers of the two file readers with clang (libFuzzer, AddressSanitizer, UBSan)
+# into build-fuzz/: the radio data file loader and the merge source loader with the merge. Each
+# runs for half of $FUZZ_SECONDS seconds (default 30) from a small seed corpus: a new document,
+# a document with every channel programmed, and a few broken headers.
 # Exits non-zero when the fuzzer finds a crash.
 set -euo pipefail
 
@@ -15,8 +16,9 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -I"$root"
 mkdir -p "$out/corpus" "$out/artifacts"
 
 echo "building the fuzzer..."
-"$cxx" "${flags[@]}" "$root"/model/*.cpp "$root/tests/fuzz/load_radio_data_file_fuzzer.cpp" \
-    -o "$out/load_radio_data_file_fuzzer"
+for target in load_radio_data_file_fuzzer merge_source_fuzzer; do
+    "$cxx" "${flags[@]}" "$root"/model/*.cpp "$root/tests/fuzz/$target.cpp" -o "$out/$target"
+done
 
 echo "making the seed corpus..."
 cat > "$out/make_seeds.cpp" <<'SEED'
@@ -68,12 +70,17 @@ SEED
 "$cxx" -std=c++20 -O1 -I"$root" "$root"/model/*.cpp "$out/make_seeds.cpp" -o "$out/make_seeds"
 "$out/make_seeds" "$out/corpus"
 
-echo "fuzzing for $seconds seconds (progress in $out/fuzz.log)..."
-if ! "$out/load_radio_data_file_fuzzer" "$out/corpus" -max_total_time="$seconds" -max_len=9000 \
-    -artifact_prefix="$out/artifacts/" -print_final_stats=1 >"$out/fuzz.log" 2>&1; then
-    tail -n 60 "$out/fuzz.log" >&2
-    echo "the fuzzer found a failure; the input is in $out/artifacts/" >&2
-    exit 1
-fi
-grep -E '^(stat::number_of_executed_units|Done )' "$out/fuzz.log" || true
+half=$(( (seconds + 1) / 2 ))
+for target in load_radio_data_file_fuzzer merge_source_fuzzer; do
+    echo "fuzzing $target for $half seconds (progress in $out/$target.log)..."
+    mkdir -p "$out/corpus-$target"
+    if ! "$out/$target" "$out/corpus-$target" "$out/corpus" -max_total_time="$half" \
+        -max_len=9000 -artifact_prefix="$out/artifacts/$target-" -print_final_stats=1 \
+        >"$out/$target.log" 2>&1; then
+        tail -n 60 "$out/$target.log" >&2
+        echo "the fuzzer $target found a failure; the input is in $out/artifacts/" >&2
+        exit 1
+    fi
+    grep -E '^(stat::number_of_executed_units|Done )' "$out/$target.log" || true
+done
 echo "fuzzing found no failure"

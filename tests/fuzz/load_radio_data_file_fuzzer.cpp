@@ -19,7 +19,10 @@ volatile std::size_t g_observed = 0;
 
 class DiscardingSink final : public zelmora::MessageSink {
 public:
-    void showError(std::string_view message) override { lastLength = message.size(); }
+    zelmora::MessageAnswer show(const zelmora::Message& message) override {
+        lastLength = message.text.size();
+        return zelmora::SafeAnswer(message.buttons);
+    }
     std::size_t lastLength = 0;
 };
 
