@@ -3,6 +3,7 @@
 #include "platform/page_layout.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -60,6 +61,10 @@ PrintOutcome printLines(QPagedPaintDevice& device, const PrintRequest& request,
 
 PrintOutcome printLinesToPdf(const QString& path, const PrintRequest& request,
                              const PdfOptions& options, PrintMonitor* monitor) {
+    // Fonts need a QGuiApplication; a plain QCoreApplication would abort the process here.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return PrintOutcome::StartFailed;
+    }
     PrintOutcome outcome;
     {
         QPdfWriter writer(path);
