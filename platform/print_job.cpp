@@ -12,6 +12,10 @@
 
 namespace zelmora::platform {
 
+void ResponsivePrintMonitor::lineSent() {
+    QCoreApplication::processEvents();
+}
+
 PrintOutcome printLines(QPagedPaintDevice& device, const PrintRequest& request,
                         PrintMonitor* monitor) {
     PrintMonitor idle;

@@ -23,6 +23,18 @@ public:
     virtual bool cancelRequested() const { return false; }
 };
 
+// Keeps the windows answering while a job runs, so that a Cancel button can be pressed; the
+// job stops as described at printLines once requestCancel() was called.
+class ResponsivePrintMonitor : public PrintMonitor {
+public:
+    void lineSent() override;
+    bool cancelRequested() const override { return cancelRequested_; }
+    void requestCancel() { cancelRequested_ = true; }
+
+private:
+    bool cancelRequested_ = false;
+};
+
 enum class PrintOutcome {
     Printed,
     Cancelled,   // the job was dropped, not ended

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -152,6 +153,26 @@ TEST_F(PrintDialogs, ACancelledJobOnThePrinterLeavesNoFile) {
     const auto lines = twoPagesOf(printer);
     EXPECT_EQ(printLinesOnPrinter(printer, {lines, 2}, &monitor), PrintOutcome::Cancelled);
     EXPECT_FALSE(QFile::exists(path("cancelled.pdf")));
+}
+
+TEST_F(PrintDialogs, ACancelButtonPressedWhileTheJobRunsStopsItAfterTheCopy) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("cancel-button.pdf"));
+    const auto lines = twoPagesOf(printer);
+    QPushButton cancel(QStringLiteral("Cancel"));
+    cancel.show();
+    class Monitor : public ResponsivePrintMonitor {
+    public:
+        void copyStarted(int copy, int) override { lastCopy = copy; }
+        int lastCopy = 0;
+    } monitor;
+    QObject::connect(&cancel, &QPushButton::clicked, [&monitor] { monitor.requestCancel(); });
+    // The click waits in the event queue until the job lets the windows run.
+    QTimer::singleShot(0, &cancel, [&cancel] { cancel.click(); });
+    EXPECT_EQ(printLinesOnPrinter(printer, {lines, 3}, &monitor), PrintOutcome::Cancelled);
+    EXPECT_EQ(monitor.lastCopy, 1);
+    EXPECT_FALSE(QFile::exists(path("cancel-button.pdf")));
 }
 
 } // namespace
