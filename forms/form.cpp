@@ -132,6 +132,12 @@ void Form::endDialog(int result) {
     }
 }
 
+void Form::releaseHost(const FormHost* host) {
+    if (host != nullptr && host_ == host) {
+        host_ = nullptr;
+    }
+}
+
 bool Form::onCommand(int, Notification) {
     return false;
 }

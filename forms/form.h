@@ -82,6 +82,8 @@ public:
     // null for a headless run. Returns whether the form is still open afterwards.
     bool open(FormHost* host = nullptr);
     void endDialog(int result);
+    // The place the form runs in goes away (its window is deleted): no report reaches it any more.
+    void releaseHost(const FormHost* host);
     bool isOpen() const { return opened_ && !ended_; }
     bool hasEnded() const { return ended_; }
     int result() const { return result_; }

@@ -23,12 +23,13 @@ OwnerDrawDelegate::OwnerDrawDelegate(Painter painter, int itemHeight, QObject* p
 void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const bool hasFocus = option.state.testFlag(QStyle::State_HasFocus);
     painter->save();
     if (painter_) {
-        painter_(index.row(), *painter, option.rect, selected);
+        painter_(index.row(), *painter, option.rect, selected, hasFocus);
     }
     painter->restore();
-    if (option.state.testFlag(QStyle::State_HasFocus)) {
+    if (hasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
         focus.backgroundColor =

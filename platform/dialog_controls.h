@@ -29,7 +29,8 @@ private:
 class OwnerDrawDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using Painter = std::function<void(int index, QPainter&, const QRect&, bool selected)>;
+    using Painter =
+        std::function<void(int index, QPainter&, const QRect&, bool selected, bool hasFocus)>;
     OwnerDrawDelegate(Painter painter, int itemHeight, QObject* parent);
 
     void setItemHeight(int pixels) { itemHeight_ = pixels; }

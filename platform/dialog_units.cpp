@@ -1,6 +1,6 @@
 #include "platform/dialog_units.h"
 
-#include "platform/dialog.h"
+#include "forms/form_template.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -43,7 +43,7 @@ QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
     return {toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height)};
 }
 
-QFont dialogFont(const DialogTemplate& tmpl) {
+QFont dialogFont(const forms::DialogTemplate& tmpl) {
     if (!tmpl.fontFace.isEmpty() && QFontDatabase::hasFamily(tmpl.fontFace)) {
         QFont font(tmpl.fontFace);
         if (tmpl.fontPoints > 0) {

@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QRect>
 
-namespace zelmora::platform {
-
+namespace zelmora::forms {
 struct DialogTemplate;
+}
+
+namespace zelmora::platform {
 
 // Extra horizontal room, as a fraction: 9/8.
 inline constexpr int kHorizontalRoomNumerator = 9;
@@ -30,6 +32,6 @@ private:
 };
 
 // The font a template asks for, or the platform's dialog font when that face is not installed.
-QFont dialogFont(const DialogTemplate& tmpl);
+QFont dialogFont(const forms::DialogTemplate& tmpl);
 
 } // namespace zelmora::platform

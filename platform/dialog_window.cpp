@@ -1,7 +1,12 @@
 #include "platform/dialog_window.h"
 
+#include "model/message_sink.h"
 #include "platform/control_accessibility.h"
+#include "platform/dialog.h"
 #include "platform/dialog_controls.h"
+#include "platform/form_window.h"
+#include "platform/help.h"
+#include "platform/message_box.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -21,8 +26,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace zelmora::platform {
 namespace {
@@ -37,12 +46,73 @@ Qt::Alignment textAlignment(unsigned style) {
     return Qt::AlignLeft;
 }
 
+QHash<const Form*, DialogWindow*>& windows() {
+    static QHash<const Form*, DialogWindow*> byForm;
+    return byForm;
+}
+
+// Qt's own default for a line edit without a limit.
+constexpr int kNoLineEditLimit = 32767;
+
+QLineEdit* lineEditOf(const DialogControl& entry) {
+    if (auto* line = qobject_cast<QLineEdit*>(entry.widget)) {
+        return line;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(entry.widget)) {
+        return combo->lineEdit();
+    }
+    return nullptr;
+}
+
+QStringList itemsOf(const QComboBox* combo) {
+    QStringList items;
+    items.reserve(combo->count());
+    for (int i = 0; i < combo->count(); ++i) {
+        items.append(combo->itemText(i));
+    }
+    return items;
+}
+
+QStringList itemsOf(const QListWidget* list) {
+    QStringList items;
+    items.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i) {
+        items.append(list->item(i)->text());
+    }
+    return items;
+}
+
+// Brings `shown` to `wanted` with the fewest removals and insertions around a common start and
+// end, so that adding, inserting, deleting or renaming one line touches that line only.
+template <class Remove, class Insert>
+void syncItems(const QStringList& shown, const QStringList& wanted, Remove remove, Insert insert) {
+    const qsizetype limit = std::min(shown.size(), wanted.size());
+    qsizetype head = 0;
+    while (head < limit && shown[head] == wanted[head]) {
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < limit - head &&
+           shown[shown.size() - 1 - tail] == wanted[wanted.size() - 1 - tail]) {
+        ++tail;
+    }
+    for (qsizetype i = shown.size() - tail - 1; i >= head; --i) {
+        remove(static_cast<int>(i));
+    }
+    for (qsizetype i = head; i < wanted.size() - tail; ++i) {
+        insert(static_cast<int>(i), wanted[i]);
+    }
+}
+
 } // namespace
 
-DialogWindow::DialogWindow(Dialog& dialog, QWidget* owner, bool childPanel)
-    : QDialog(owner), dialog_(&dialog), units_(dialogFont(dialog.dialogTemplate())) {
+// ---- Life --------------------------------------------------------------------------------
+
+DialogWindow::DialogWindow(Form& form, FormPainter* painter, QWidget* owner, bool childPanel)
+    : QDialog(owner), form_(&form), painter_(painter), units_(dialogFont(form.dialogTemplate())) {
     installControlAccessibility();
-    const DialogTemplate& tmpl = dialog.dialogTemplate();
+    windows().insert(&form, this);
+    const forms::DialogTemplate& tmpl = form.dialogTemplate();
     setObjectName(tmpl.name);
     setFont(dialogFont(tmpl));
     if (childPanel) {
@@ -60,17 +130,65 @@ DialogWindow::DialogWindow(Dialog& dialog, QWidget* owner, bool childPanel)
 }
 
 DialogWindow::~DialogWindow() {
-    // Deleted with its owner while the dialog still refers to it.
-    if (dialog_ != nullptr) {
-        dialog_->window_ = nullptr;
+    // Deleted with its owner while the form still runs here: the form ends, unseen.
+    Form* form = form_;
+    detach();
+    if (form != nullptr) {
+        form->endDialog(-1);
     }
     if (loop_ != nullptr) {
         loop_->exit();
     }
 }
 
+DialogWindow* DialogWindow::of(const Form& form) {
+    return windows().value(&form, nullptr);
+}
+
+bool DialogWindow::openForm() {
+    if (form_->messages() == nullptr) {
+        messages_ = std::make_unique<MessageBoxSink>(this);
+        form_->setMessages(messages_.get());
+    }
+    if (!form_->open(this)) {
+        return false;
+    }
+    // The widgets were built from the template, as the form's state was; this catches the rest.
+    mirrorAll();
+    return form_ != nullptr && form_->isOpen();
+}
+
+void DialogWindow::detach() {
+    for (auto& [timerId, timer] : timers_) {
+        timer->stop();
+    }
+    if (form_ == nullptr) {
+        return;
+    }
+    Form* form = form_;
+    form_ = nullptr;
+    form->releaseHost(this);
+    if (messages_ != nullptr && form->messages() == messages_.get()) {
+        form->setMessages(nullptr);
+    }
+    windows().remove(form);
+}
+
+void DialogWindow::runModalLoop() {
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+}
+
+bool DialogWindow::takesUserInput() const {
+    return form_ != nullptr && form_->isOpen();
+}
+
+// ---- Building ----------------------------------------------------------------------------
+
 void DialogWindow::build() {
-    const std::vector<ControlTemplate>& templates = dialog_->dialogTemplate().controls;
+    const std::vector<ControlTemplate>& templates = form_->dialogTemplate().controls;
     std::vector<DialogControl> entries;
     entries.reserve(templates.size());
     for (const ControlTemplate& control : templates) {
@@ -276,9 +394,10 @@ QWidget* DialogWindow::createControl(const ControlTemplate& control, QButtonGrou
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         if (control.style & kOwnerDrawn) {
             auto* delegate = new OwnerDrawDelegate(
-                [this, id](int index, QPainter& painter, const QRect& rect, bool selected) {
-                    if (dialog_ != nullptr) {
-                        dialog_->onDrawListItem(id, index, painter, rect, selected);
+                [this, id](int index, QPainter& painter, const QRect& rect, bool selected,
+                           bool hasFocus) {
+                    if (painter_ != nullptr) {
+                        painter_->drawListItem(id, index, painter, rect, selected, hasFocus);
                     }
                 },
                 list->fontMetrics().height(), list);
@@ -291,8 +410,8 @@ QWidget* DialogWindow::createControl(const ControlTemplate& control, QButtonGrou
     case ControlKind::OwnerDrawButton:
         widget = new OwnerDrawButton(
             [this, id](QPainter& painter, const QRect& rect) {
-                if (dialog_ != nullptr) {
-                    dialog_->onDrawItem(id, painter, rect);
+                if (painter_ != nullptr) {
+                    painter_->drawItem(id, painter, rect);
                 }
             },
             this);
@@ -305,6 +424,9 @@ QWidget* DialogWindow::createControl(const ControlTemplate& control, QButtonGrou
 void DialogWindow::connectSignals(const DialogControl& entry) {
     const int id = entry.id;
     QWidget* widget = entry.widget;
+    if (id == -1) {
+        return; // the code never addresses it, and the form keeps no state for it
+    }
     switch (entry.kind) {
     case ControlKind::Static:
     case ControlKind::GroupBox:
@@ -313,46 +435,63 @@ void DialogWindow::connectSignals(const DialogControl& entry) {
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
     case ControlKind::OwnerDrawButton:
-        connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
-                [this, id] { notify(id, Notification::Clicked); });
+        connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this, [this, id] {
+            if (mirroring_ == 0 && takesUserInput() && !form_->userClick(id)) {
+                mirrorChecks(); // refused: the button shows the form's state again
+            }
+        });
         break;
-    case ControlKind::Edit: {
-        auto changed = [this, id] {
-            notify(id, Notification::EditUpdated);
-            notify(id, Notification::EditChanged);
-        };
+    case ControlKind::Edit:
         if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-            connect(line, &QLineEdit::textChanged, this, changed);
-        } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-            connect(text, &QPlainTextEdit::textChanged, this, changed);
+            connect(line, &QLineEdit::textEdited, this,
+                    [this, id](const QString& text) { userEdited(id, text); });
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+            connect(plain, &QPlainTextEdit::textChanged, this,
+                    [this, id, plain] { userEdited(id, plain->toPlainText()); });
         }
         break;
-    }
     case ControlKind::DropDownList:
     case ControlKind::DropDownCombo: {
         auto* combo = static_cast<QComboBox*>(widget);
-        connect(combo, &QComboBox::activated, this,
-                [this, id] { notify(id, Notification::SelectionChanged); });
+        connect(combo, &QComboBox::activated, this, [this, id](int index) {
+            if (mirroring_ != 0 || !takesUserInput()) {
+                return;
+            }
+            form_->userChoose(id, index);
+            // What the form did not take shows as the form has it.
+            if (const DialogControl* c = find(id); c != nullptr && form_ != nullptr) {
+                mirror(*c, Aspect::Selection);
+            }
+        });
         if (QLineEdit* line = combo->lineEdit()) {
-            connect(line, &QLineEdit::textEdited, this, [this, id] {
-                notify(id, Notification::EditUpdated);
-                notify(id, Notification::EditChanged);
-            });
+            connect(line, &QLineEdit::textEdited, this,
+                    [this, id](const QString& text) { userEdited(id, text); });
+            line->installEventFilter(this);
         }
         break;
     }
     case ControlKind::ListBox: {
         auto* list = static_cast<QListWidget*>(widget);
-        connect(list, &QListWidget::itemSelectionChanged, this,
-                [this, id] { notify(id, Notification::SelectionChanged); });
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, id] {
+            if (const DialogControl* c = find(id)) {
+                userListSelection(*c);
+            }
+        });
         connect(list, &QListWidget::itemDoubleClicked, this,
-                [this, id] { notify(id, Notification::DoubleClicked); });
+                [this, id, list](QListWidgetItem* item) {
+                    if (mirroring_ == 0 && takesUserInput()) {
+                        form_->userDoubleClick(id, list->row(item));
+                    }
+                });
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, id](int top) {
+            if (mirroring_ == 0 && form_ != nullptr) {
+                form_->userScroll(id, top);
+            }
+        });
         break;
     }
     }
-    if (id != -1) {
-        widget->installEventFilter(this);
-    }
+    widget->installEventFilter(this);
 }
 
 const DialogControl* DialogWindow::find(int id) const {
@@ -365,48 +504,254 @@ QWidget* DialogWindow::controlWidget(int id) const {
     return c ? c->widget : nullptr;
 }
 
-void DialogWindow::notify(int id, Notification notification) {
-    if (dialog_ != nullptr && !ended_) {
-        dialog_->onCommand(id, notification);
+// ---- The user's actions ------------------------------------------------------------------
+
+void DialogWindow::userEdited(int id, const QString& text) {
+    if (mirroring_ != 0 || !takesUserInput()) {
+        return;
+    }
+    const DialogControl* c = find(id);
+    if (!form_->userType(id, text) && c != nullptr && form_ != nullptr) {
+        mirror(*c, Aspect::Text); // refused: the field shows the form's text again
     }
 }
 
-void DialogWindow::detach() {
-    killAllTimers();
-    if (dialog_ != nullptr) {
-        dialog_->window_ = nullptr;
+void DialogWindow::userListSelection(const DialogControl& entry) {
+    if (mirroring_ != 0 || !takesUserInput()) {
+        return;
     }
-    dialog_ = nullptr;
-    ended_ = true;
-}
-
-void DialogWindow::markEnded() {
-    ended_ = true;
-    killAllTimers();
-    if (loop_ != nullptr) {
-        loop_->exit();
+    auto* list = static_cast<QListWidget*>(entry.widget);
+    const Form::Control* state = std::as_const(*form_).find(entry.id);
+    if (state == nullptr) {
+        return;
     }
-}
-
-void DialogWindow::runModalLoop() {
-    QEventLoop loop;
-    loop_ = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    loop_ = nullptr;
-}
-
-void DialogWindow::focusFirstControl() {
-    for (const DialogControl& c : controls_) {
-        QWidget* w = c.widget;
-        if (w->isEnabled() && !w->isHidden() && (w->focusPolicy() & Qt::TabFocus)) {
-            if (c.radioGroup != nullptr && c.radioGroup->checkedButton() != nullptr &&
-                c.radioGroup->checkedButton() != w) {
-                continue; // a radio group is entered at its checked button
+    if (entry.style & kMultiSelect) {
+        // Each line whose state the user changed, the line with the caret last.
+        const int caret = list->currentRow();
+        std::vector<int> changed;
+        for (int i = 0; i < list->count() && i < static_cast<int>(state->selected.size()); ++i) {
+            if (list->item(i)->isSelected() != state->selected[static_cast<std::size_t>(i)]) {
+                if (i != caret) {
+                    changed.push_back(i);
+                }
             }
-            w->setFocus(Qt::OtherFocusReason);
+        }
+        if (caret >= 0 && caret < list->count() &&
+            caret < static_cast<int>(state->selected.size()) &&
+            list->item(caret)->isSelected() != state->selected[static_cast<std::size_t>(caret)]) {
+            changed.push_back(caret);
+        }
+        for (int i : changed) {
+            if (form_ == nullptr ||
+                !form_->userSetItemSelected(entry.id, i, list->item(i)->isSelected())) {
+                break;
+            }
+        }
+    } else {
+        const auto rows = list->selectionModel()->selectedRows();
+        const int row = rows.isEmpty() ? -1 : rows.first().row();
+        if (row != state->selection && row >= 0) {
+            form_->userChoose(entry.id, row);
+        }
+    }
+    // What the form did not take (a cleared line, a refused choice) shows as the form has it.
+    if (form_ != nullptr) {
+        mirror(entry, Aspect::Selection);
+    }
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool panel = border_ != 0;
+    if (plain && !panel && takesUserInput()) {
+        if (event->key() == Qt::Key_Escape) {
+            form_->userEscape();
+            return;
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            form_->userEnter();
             return;
         }
     }
+    if (plain && !panel &&
+        (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+         event->key() == Qt::Key_Enter)) {
+        return; // an ended form takes no keys; QDialog would close the window by itself
+    }
+    QWidget::keyPressEvent(event);
+}
+
+const DialogControl* DialogWindow::controlOf(const QWidget* widget) const {
+    // The innermost control: a group box is an ancestor of the controls it frames.
+    for (const QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
+        for (const DialogControl& c : controls_) {
+            if (c.widget == w) {
+                return &c;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool DialogWindow::focusNextPrevChild(bool next) {
+    // The form moves the focus, a radio group counting as one stop entered at its checked
+    // button, as dialogs always have.
+    if (!takesUserInput()) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    focusReason_ = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    form_->userTab(next);
+    focusReason_ = Qt::OtherFocusReason;
+    return true;
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    // The form decides: its onClose ends it, or keeps it open.
+    event->ignore();
+    if (takesUserInput()) {
+        form_->userClose();
+    }
+}
+
+void DialogWindow::done(int result) {
+    if (takesUserInput()) {
+        form_->endDialog(result);
+    }
+}
+
+void DialogWindow::reject() {
+    if (takesUserInput()) {
+        form_->userClose();
+    }
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (centerAfterShow_) {
+        centerAfterShow_ = false;
+        centerOverOwner();
+        centerAfterShow_ = false;
+    }
+    // A list's scroll range is known only now that it has its size: show the form's top lines.
+    if (form_ != nullptr) {
+        for (const DialogControl& c : controls_) {
+            if (c.kind == ControlKind::ListBox && c.id != -1) {
+                mirror(c, Aspect::TopIndex);
+            }
+        }
+    }
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (border_ > 0) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool in = event->type() == QEvent::FocusIn;
+    if ((in || event->type() == QEvent::FocusOut) && takesUserInput()) {
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        const DialogControl* c = controlOf(qobject_cast<QWidget*>(watched));
+        if (focus->reason() != Qt::PopupFocusReason && c != nullptr && c->id != -1) {
+            if (in) {
+                form_->userFocus(c->id);
+            } else {
+                // Within the window the next control's FocusIn moves the form's focus; the
+                // focus leaves the form only when it goes to another window (or none).
+                QWidget* now = QApplication::focusWidget();
+                if (now == nullptr || (now != this && !isAncestorOf(now))) {
+                    form_->userLeaveWindow();
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- FormHost: the form's reports ---------------------------------------------------------
+
+void DialogWindow::controlChanged(int id, Aspect aspect) {
+    if (const DialogControl* c = find(id)) {
+        mirror(*c, aspect);
+    }
+}
+
+void DialogWindow::captionChanged() {
+    if (form_ != nullptr && border_ == 0) {
+        setWindowTitle(form_->caption());
+    }
+}
+
+void DialogWindow::focusMoved(int id) {
+    if (const DialogControl* c = find(id)) {
+        c->widget->setFocus(focusReason_);
+    }
+}
+
+void DialogWindow::timerSet(int timerId, int milliseconds) {
+    QTimer*& timer = timers_[timerId];
+    if (timer == nullptr) {
+        timer = new QTimer(this);
+        // Dialogs count ticks for their time-outs: a coarse timer may fire up to 5 % early.
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, timerId] {
+            if (takesUserInput()) {
+                form_->userTimer(timerId);
+            }
+        });
+    }
+    timer->start(std::max(0, milliseconds));
+}
+
+void DialogWindow::timerKilled(int timerId) {
+    const auto it = timers_.find(timerId);
+    if (it != timers_.end()) {
+        it->second->stop();
+    }
+}
+
+void DialogWindow::ended() {
+    for (auto& [timerId, timer] : timers_) {
+        timer->stop();
+    }
+    if (loop_ != nullptr) {
+        loop_->exit(); // runModal hides and deletes the window once its loop has returned
+        return;
+    }
+    if (isModal() || windowModality() != Qt::NonModal) {
+        return; // a modal run that has not reached its loop yet
+    }
+    // A modeless window: this may run inside one of its own handlers, so it is deleted once
+    // they have returned.
+    detach();
+    hide();
+    deleteLater();
+}
+
+void DialogWindow::beep() {
+    platform::beep();
+}
+
+void DialogWindow::showHelp(int context) {
+    showHelpContext(this, context);
+}
+
+int DialogWindow::visibleLines(const Form& form, int id) const {
+    const DialogControl* c = find(id);
+    auto* list = c ? qobject_cast<QListWidget*>(c->widget) : nullptr;
+    if (list == nullptr) {
+        return FormHost::visibleLines(form, id);
+    }
+    int lineHeight = c->delegate ? c->delegate->itemHeight() : list->sizeHintForRow(0);
+    if (lineHeight <= 0) {
+        lineHeight = list->fontMetrics().height();
+    }
+    // The list's inside, known from its geometry also before the window is shown.
+    return std::max(1, list->contentsRect().height() / std::max(1, lineHeight));
 }
 
 void DialogWindow::centerOverOwner() {
@@ -448,170 +793,253 @@ void DialogWindow::centerOverOwner() {
     centerAfterShow_ = !isVisible();
 }
 
-void DialogWindow::setTimer(int timerId, int milliseconds) {
-    QTimer*& timer = timers_[timerId];
-    if (timer == nullptr) {
-        timer = new QTimer(this);
-        // Dialogs count ticks for their time-outs: a coarse timer may fire up to 5 % early.
-        timer->setTimerType(Qt::PreciseTimer);
-        connect(timer, &QTimer::timeout, this, [this, timerId] {
-            if (dialog_ != nullptr && !ended_) {
-                dialog_->onTimer(timerId);
-            }
-        });
-    }
-    timer->start(std::max(0, milliseconds));
-}
+// ---- Mirroring the form's state ------------------------------------------------------------
 
-void DialogWindow::killTimer(int timerId) {
-    const auto it = timers_.find(timerId);
-    if (it != timers_.end()) {
-        it->second->stop();
+void DialogWindow::mirrorAll() {
+    if (form_ == nullptr) {
+        return;
     }
-}
-
-void DialogWindow::killAllTimers() {
-    for (auto& [timerId, timer] : timers_) {
-        timer->stop();
-    }
-}
-
-int DialogWindow::defaultButtonId() const {
     for (const DialogControl& c : controls_) {
-        if (c.kind == ControlKind::PushButton && (c.style & kDefaultButton)) {
-            return c.id;
+        if (c.id == -1 || byId_.value(c.id) != static_cast<std::size_t>(&c - controls_.data())) {
+            continue;
+        }
+        for (Aspect aspect : {Aspect::Items, Aspect::Text, Aspect::Check, Aspect::Enabled,
+                              Aspect::Visible, Aspect::TextLimit}) {
+            mirror(c, aspect);
         }
     }
-    return -1;
 }
 
-void DialogWindow::keyPressEvent(QKeyEvent* event) {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const bool panel = border_ != 0;
-    if (plain && event->key() == Qt::Key_Escape && !panel) {
-        // Escape is the Cancel button when the dialog has one, else the window's close.
-        const DialogControl* cancel = find(kIdCancel);
-        if (cancel == nullptr) {
-            requestClose();
-        } else if (cancel->widget->isEnabled()) {
-            notify(kIdCancel, Notification::Clicked);
+void DialogWindow::mirror(const DialogControl& entry, Aspect aspect) {
+    const Form::Control* state = form_ ? std::as_const(*form_).find(entry.id) : nullptr;
+    if (state == nullptr) {
+        return;
+    }
+    ++mirroring_;
+    QWidget* w = entry.widget;
+    const bool isList = entry.kind == ControlKind::ListBox;
+    const bool isCombo =
+        entry.kind == ControlKind::DropDownList || entry.kind == ControlKind::DropDownCombo;
+    switch (aspect) {
+    case Aspect::Text:
+    case Aspect::Items:
+    case Aspect::Selection:
+        if (isCombo) {
+            mirrorCombo(entry, *state);
+        } else if (isList) {
+            if (aspect == Aspect::Items) {
+                mirrorListItems(entry, *state);
+            }
+            mirrorListSelection(entry, *state);
+            mirrorTopIndex(entry, *state);
+        } else if (aspect == Aspect::Text) {
+            mirrorText(entry, *state);
+        }
+        break;
+    case Aspect::Check:
+        mirrorChecks();
+        break;
+    case Aspect::TopIndex:
+        mirrorTopIndex(entry, *state);
+        break;
+    case Aspect::Enabled:
+        if (w->isEnabled() != state->enabled) {
+            w->setEnabled(state->enabled);
+        }
+        break;
+    case Aspect::Visible:
+        if (w->isHidden() == state->visible) {
+            w->setVisible(state->visible);
+        }
+        break;
+    case Aspect::TextLimit:
+        mirrorTextLimit(entry, *state);
+        break;
+    case Aspect::TextSelection:
+        mirrorTextSelection(entry, *state);
+        break;
+    case Aspect::ItemHeight:
+        if (entry.delegate != nullptr && state->itemHeight > 0 &&
+            entry.delegate->itemHeight() != state->itemHeight) {
+            entry.delegate->setItemHeight(state->itemHeight);
+            if (auto* list = qobject_cast<QListWidget*>(w)) {
+                list->doItemsLayout();
+                mirrorTopIndex(entry, *state);
+            }
+        }
+        break;
+    case Aspect::Redraw:
+        w->setUpdatesEnabled(state->redraw);
+        if (state->redraw) {
+            if (auto* list = qobject_cast<QListWidget*>(w)) {
+                list->viewport()->update();
+            }
+            w->update();
+        }
+        break;
+    case Aspect::Repaint:
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+            list->viewport()->update();
+        } else {
+            w->update();
+        }
+        break;
+    }
+    --mirroring_;
+}
+
+void DialogWindow::mirrorText(const DialogControl& entry, const Form::Control& state) {
+    QWidget* w = entry.widget;
+    const QSignalBlocker block(w);
+    if (auto* label = qobject_cast<StaticText*>(w)) {
+        if (label->templateText() != state.text) {
+            label->setTemplateText(state.text);
+        }
+    } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+        if (box->title() != state.text) {
+            box->setTitle(state.text);
+        }
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (line->text() != state.text) {
+            line->setText(state.text);
+        }
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        if (plain->toPlainText() != state.text) {
+            plain->setPlainText(state.text);
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->text() != state.text) {
+            button->setText(state.text);
+            button->update();
+        }
+    }
+}
+
+void DialogWindow::mirrorChecks() {
+    if (form_ == nullptr) {
+        return;
+    }
+    ++mirroring_;
+    for (const DialogControl& c : controls_) {
+        auto* button = qobject_cast<QAbstractButton*>(c.widget);
+        const Form::Control* state = std::as_const(*form_).find(c.id);
+        if (button == nullptr || !button->isCheckable() || state == nullptr ||
+            button->isChecked() == state->checked) {
+            continue;
+        }
+        const QSignalBlocker block(button);
+        if (!state->checked && c.radioGroup != nullptr) {
+            // An exclusive group refuses to clear its checked button.
+            c.radioGroup->setExclusive(false);
+            button->setChecked(false);
+            c.radioGroup->setExclusive(true);
+        } else {
+            button->setChecked(state->checked);
+        }
+    }
+    --mirroring_;
+}
+
+void DialogWindow::mirrorCombo(const DialogControl& entry, const Form::Control& state) {
+    auto* combo = static_cast<QComboBox*>(entry.widget);
+    const QSignalBlocker block(combo);
+    QLineEdit* line = combo->lineEdit();
+    const QSignalBlocker blockLine(line);
+    const int cursor = line ? line->cursorPosition() : 0;
+    const QString typed = line ? line->text() : QString();
+    syncItems(
+        itemsOf(combo), state.items, [combo](int i) { combo->removeItem(i); },
+        [combo](int i, const QString& text) { combo->insertItem(i, text); });
+    if (combo->currentIndex() != state.selection) {
+        combo->setCurrentIndex(state.selection);
+    }
+    if (line != nullptr && line->text() != state.text) {
+        line->setText(state.text);
+    }
+    if (line != nullptr && line->text() == typed) {
+        line->setCursorPosition(std::min(cursor, static_cast<int>(typed.size())));
+    }
+}
+
+void DialogWindow::mirrorListItems(const DialogControl& entry, const Form::Control& state) {
+    auto* list = static_cast<QListWidget*>(entry.widget);
+    const QSignalBlocker block(list);
+    const QSignalBlocker blockModel(list->selectionModel());
+    syncItems(
+        itemsOf(list), state.items, [list](int i) { delete list->takeItem(i); },
+        [list](int i, const QString& text) { list->insertItem(i, text); });
+}
+
+void DialogWindow::mirrorListSelection(const DialogControl& entry, const Form::Control& state) {
+    auto* list = static_cast<QListWidget*>(entry.widget);
+    const QSignalBlocker block(list);
+    if (entry.style & kMultiSelect) {
+        for (int i = 0; i < list->count() && i < static_cast<int>(state.selected.size()); ++i) {
+            const bool on = state.selected[static_cast<std::size_t>(i)];
+            if (list->item(i)->isSelected() != on) {
+                list->item(i)->setSelected(on);
+            }
+        }
+        if (list->currentRow() != state.selection) {
+            list->setCurrentRow(state.selection, QItemSelectionModel::NoUpdate);
         }
         return;
     }
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !panel) {
-        // Enter presses the focused push button, else the default button, else OK.
-        int id = -1;
-        for (const DialogControl& c : controls_) {
-            if (c.kind == ControlKind::PushButton && c.widget->hasFocus()) {
-                id = c.id;
-            }
-        }
-        if (id == -1) {
-            id = defaultButtonId();
-        }
-        if (id == -1 && find(kIdOk) != nullptr) {
-            id = kIdOk;
-        }
-        const DialogControl* button = find(id);
-        if (button != nullptr && button->widget->isEnabled()) {
-            notify(id, Notification::Clicked);
-        }
+    const auto rows = list->selectionModel()->selectedRows();
+    const int shown = rows.isEmpty() ? -1 : rows.first().row();
+    if (shown == state.selection && rows.size() <= 1 && list->currentRow() == state.selection) {
         return;
     }
-    QWidget::keyPressEvent(event);
+    if (state.selection < 0 || state.selection >= list->count()) {
+        list->clearSelection();
+        list->setCurrentRow(-1, QItemSelectionModel::Clear);
+    } else {
+        list->setCurrentRow(state.selection, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
-const DialogControl* DialogWindow::controlOf(const QWidget* widget) const {
-    // The innermost control: a group box is an ancestor of the controls it frames.
-    for (const QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
-        for (const DialogControl& c : controls_) {
-            if (c.widget == w) {
-                return &c;
-            }
+void DialogWindow::mirrorTopIndex(const DialogControl& entry, const Form::Control& state) {
+    auto* list = static_cast<QListWidget*>(entry.widget);
+    QScrollBar* bar = list->verticalScrollBar();
+    ++mirroring_;
+    list->doItemsLayout(); // the scroll range must know the lines just added
+    if (bar->value() != state.topIndex) {
+        const QSignalBlocker block(bar);
+        bar->setValue(state.topIndex);
+        list->viewport()->update();
+    }
+    --mirroring_;
+}
+
+void DialogWindow::mirrorTextLimit(const DialogControl& entry, const Form::Control& state) {
+    if (QLineEdit* line = lineEditOf(entry)) {
+        const int limit = state.textLimit > 0 ? state.textLimit : kNoLineEditLimit;
+        if (line->maxLength() != limit) {
+            const QSignalBlocker block(line);
+            line->setMaxLength(limit);
         }
     }
-    return nullptr;
 }
 
-bool DialogWindow::focusNextPrevChild(bool next) {
-    // Tab treats a radio group as one stop, as dialogs always have: it leaves the group it is
-    // in, and it enters a group at its checked button.
-    const DialogControl* before = controlOf(QApplication::focusWidget());
-    const QButtonGroup* leaving = before ? before->radioGroup : nullptr;
-    bool moved = QDialog::focusNextPrevChild(next);
-    for (std::size_t guard = 0; moved && leaving != nullptr && guard < controls_.size(); ++guard) {
-        const DialogControl* now = controlOf(QApplication::focusWidget());
-        if (now == nullptr || now->radioGroup != leaving) {
-            break;
+void DialogWindow::mirrorTextSelection(const DialogControl& entry, const Form::Control& state) {
+    if (QLineEdit* line = lineEditOf(entry)) {
+        const QSignalBlocker block(line);
+        if (state.selectionStart < 0) {
+            line->deselect();
+        } else {
+            line->setSelection(state.selectionStart, state.selectionEnd - state.selectionStart);
         }
-        moved = QDialog::focusNextPrevChild(next);
-    }
-    const DialogControl* now = controlOf(QApplication::focusWidget());
-    if (now != nullptr && now->radioGroup != nullptr && now->radioGroup != leaving) {
-        QAbstractButton* checked = now->radioGroup->checkedButton();
-        if (checked != nullptr && checked != now->widget && checked->isEnabled() &&
-            !checked->isHidden()) {
-            checked->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(entry.widget)) {
+        const QSignalBlocker block(plain);
+        QTextCursor cursor = plain->textCursor();
+        if (state.selectionStart < 0) {
+            cursor.clearSelection();
+        } else {
+            cursor.setPosition(state.selectionStart);
+            cursor.setPosition(state.selectionEnd, QTextCursor::KeepAnchor);
         }
+        plain->setTextCursor(cursor);
     }
-    return moved;
-}
-
-void DialogWindow::requestClose() {
-    if (dialog_ != nullptr && !ended_) {
-        dialog_->onClose();
-    }
-}
-
-void DialogWindow::closeEvent(QCloseEvent* event) {
-    // The dialog decides: its onClose ends it, or keeps it open.
-    event->ignore();
-    requestClose();
-}
-
-void DialogWindow::done(int result) {
-    if (dialog_ != nullptr && !ended_) {
-        dialog_->endDialog(result);
-    }
-}
-
-void DialogWindow::reject() {
-    requestClose();
-}
-
-void DialogWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (centerAfterShow_) {
-        centerAfterShow_ = false;
-        centerOverOwner();
-        centerAfterShow_ = false;
-    }
-}
-
-void DialogWindow::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    if (border_ > 0) {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-}
-
-bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        const auto* focus = static_cast<QFocusEvent*>(event);
-        if (focus->reason() != Qt::PopupFocusReason) {
-            for (const DialogControl& c : controls_) {
-                QWidget* w = c.widget;
-                if (c.id != -1 && (watched == w || watched->parent() == w)) {
-                    notify(c.id, event->type() == QEvent::FocusIn ? Notification::FocusGained
-                                                                  : Notification::FocusLost);
-                    break;
-                }
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace zelmora::platform

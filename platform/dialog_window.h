@@ -1,22 +1,36 @@
 #pragma once
-// The Qt side of a Dialog: the window, the controls built from the template, the timers, and the
-// translation of Qt's signals and keys into the dialog's handlers. Private to the platform.
+// The Qt side of a form: the window, the controls built from the template, the timers. The
+// window is the form's FormHost: it mirrors each change of the form's state into the widgets
+// (setting a widget only where it differs, with its signals blocked, so typing keeps its cursor)
+// and turns the widgets' signals, keys and focus events into the form's user* calls. Private to
+// the platform.
 
-#include "platform/dialog.h"
+#include "forms/form.h"
 #include "platform/dialog_units.h"
 
 #include <QDialog>
 #include <QHash>
 #include <map>
+#include <memory>
 
 class QButtonGroup;
 class QEventLoop;
 class QTimer;
 
+namespace zelmora {
+class MessageSink;
+}
+
 namespace zelmora::platform {
 
+class FormPainter;
 class OwnerDrawDelegate;
 class StaticText;
+
+using forms::Aspect;
+using forms::ControlKind;
+using forms::ControlTemplate;
+using forms::Form;
 
 struct DialogControl {
     int id;
@@ -27,32 +41,38 @@ struct DialogControl {
     OwnerDrawDelegate* delegate = nullptr; // owner-drawn lists
 };
 
-class DialogWindow : public QDialog {
+class DialogWindow : public QDialog, public forms::FormHost {
     Q_OBJECT
 public:
-    DialogWindow(Dialog& dialog, QWidget* owner, bool childPanel);
+    DialogWindow(Form& form, FormPainter* painter, QWidget* owner, bool childPanel);
     ~DialogWindow() override;
+
+    // The window `form` runs in, or null.
+    static DialogWindow* of(const Form& form);
 
     const DialogUnits& units() const { return units_; }
     int borderWidth() const { return border_; }
     const DialogControl* find(int id) const;
-
-    // The dialog has ended or was destroyed: no handler is called any more.
-    void detach();
-    bool isEnded() const { return ended_; }
-    void markEnded();
-
-    void runModalLoop();
-    void focusFirstControl();
-    void centerOverOwner();
-
-    void setTimer(int timerId, int milliseconds);
-    void killTimer(int timerId);
-    void killAllTimers();
-
-    // Used while a control is changed by the dialog's code, so that only the user's changes
-    // notify the dialog (as the list and combo boxes do on the original platform).
     QWidget* controlWidget(int id) const;
+    bool isModalRun() const { return loop_ != nullptr; }
+
+    // Opens the form in this window (its procedure's opening runs); false when it ended then.
+    bool openForm();
+    void runModalLoop();
+    // The form no longer runs here: no report reaches it and no user action is passed on.
+    void detach();
+
+    // FormHost
+    void controlChanged(int id, Aspect aspect) override;
+    void captionChanged() override;
+    void focusMoved(int id) override;
+    void timerSet(int timerId, int milliseconds) override;
+    void timerKilled(int timerId) override;
+    void ended() override;
+    void centerOverOwner() override;
+    void beep() override;
+    void showHelp(int context) override;
+    int visibleLines(const Form& form, int id) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -73,22 +93,37 @@ private:
     void placeInFrame(QWidget* widget, QRect geometry);
     static void nameForAccessibility(ControlKind kind, QWidget* widget, StaticText* label);
     void connectSignals(const DialogControl& entry);
-    void notify(int id, Notification notification);
-    void requestClose();
-    int defaultButtonId() const;
     const DialogControl* controlOf(const QWidget* widget) const;
+    bool takesUserInput() const;
 
-    Dialog* dialog_;
+    // Mirroring the form's state into the widgets.
+    void mirror(const DialogControl& entry, Aspect aspect);
+    void mirrorAll();
+    void mirrorText(const DialogControl& entry, const Form::Control& state);
+    void mirrorChecks();
+    void mirrorCombo(const DialogControl& entry, const Form::Control& state);
+    void mirrorListItems(const DialogControl& entry, const Form::Control& state);
+    void mirrorListSelection(const DialogControl& entry, const Form::Control& state);
+    void mirrorTopIndex(const DialogControl& entry, const Form::Control& state);
+    void mirrorTextLimit(const DialogControl& entry, const Form::Control& state);
+    void mirrorTextSelection(const DialogControl& entry, const Form::Control& state);
+
+    // The user's actions on the widgets, passed to the form.
+    void userListSelection(const DialogControl& entry);
+    void userEdited(int id, const QString& text);
+
+    Form* form_;
+    FormPainter* painter_;
     DialogUnits units_;
     int border_ = 0;
-    bool ended_ = false;
     bool centerAfterShow_ = false;
+    int mirroring_ = 0; // widget signals while the window sets widgets are not the user's
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
     QEventLoop* loop_ = nullptr;
     std::vector<DialogControl> controls_;
     QHash<int, std::size_t> byId_;
     std::map<int, QTimer*> timers_;
-
-    friend class Dialog;
+    std::unique_ptr<MessageSink> messages_;
 };
 
 } // namespace zelmora::platform

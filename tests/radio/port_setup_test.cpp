@@ -23,7 +23,15 @@ void Type(Dialog& dialog, const QString& text) {
     auto* combo = qobject_cast<QComboBox*>(dialog.control(kIdPortList));
     ASSERT_NE(combo, nullptr);
     ASSERT_NE(combo->lineEdit(), nullptr);
-    combo->lineEdit()->setText(text);
+    // The edits the keys make: the field's text replaced, as typed (setText would be the
+    // program's change, which the dialog does not take for the user's).
+    QLineEdit* line = combo->lineEdit();
+    line->selectAll();
+    if (text.isEmpty()) {
+        line->del();
+    } else {
+        line->insert(text);
+    }
 }
 
 class PortSetup : public ::testing::Test {
