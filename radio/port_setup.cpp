@@ -35,7 +35,7 @@ void LoadPortSelection(const platform::Profile& profile) {
         platform::PortSelectionFromProfile(profile.read(kComKey), profile.read(kComDeviceKey));
 }
 
-int OpenSerialPort(QWidget* owner, const QString& settings) {
+int OpenPortShowingErrors(QWidget* owner, const QString& settings) {
     platform::SerialOpenHooks hooks;
     hooks.showError = [owner](const QString& message) {
         platform::showMessage(owner, message, QString(), platform::MessageIcon::None);
@@ -63,7 +63,7 @@ int SetupSerialPort(QWidget* owner, const QString& settings, platform::Profile& 
         platform::CloseSerialPort();
 
         platform::CurrentPortSelection() = *chosen;
-        if (chosen->isNone() || OpenSerialPort(owner, settings) == 1) {
+        if (chosen->isNone() || OpenPortShowingErrors(owner, settings) == 1) {
             if (*chosen != old) {
                 StoreChoice(profile, old, *chosen);
             }

@@ -24,7 +24,7 @@ void LoadPortSelection(const platform::Profile& profile);
 // failure is shown in a box owned by `owner` without a caption of its own ("COM2: Device in
 // use."). After opening, the program takes no input for 200 ms. Returns 1 when the port is now
 // open; 0 with no port chosen (nothing shown) or after the message.
-int OpenSerialPort(QWidget* owner, const QString& settings);
+int OpenPortShowingErrors(QWidget* owner, const QString& settings);
 
 // The "Setup Port" dialog until a port opens, "None" is chosen or the user cancels: a port that
 // cannot be opened is reported, the port open before is opened again with its line settings,

@@ -54,7 +54,7 @@ constexpr std::array<CommandEntry, 28> kCommands = {{
     {kHelpOnHelp, false, [](App& app) { platform::showHelpOnHelp(Owner(app)); }},
     {kGetData, false, [](App& app) { GetDataFromRadio(app.documents, app.settings, app.windows); }},
     {kSendData, true, [](App& app) { SendDataToRadio(app.documents, app.settings, Owner(app)); }},
-    {kComPortSetup, false, [](App& app) { SetupSerialPort(app.settings, Owner(app)); }},
+    {kComPortSetup, false, [](App& app) { RunPortSetup(app.settings, Owner(app)); }},
     {kVfoVhf, true, [](App& app) { DoEditChannel(Owner(app), kVhfVfoChannel); }},
     {kMenuEnables, true, [](App& app) { DoMenuEnables(Owner(app)); }},
     {kVfoUhf, true, [](App& app) { DoEditChannel(Owner(app), kUhfVfoChannel); }},

@@ -1,6 +1,7 @@
 #include "shell/radio_commands.h"
 
 #include "link/received_image.h"
+#include "platform/serial/serial_link.h"
 #include "session/documents.h"
 #include "shell/file_commands.h"
 #include "shell/main_panel.h"
@@ -13,10 +14,10 @@ void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& w
         return;
     NewDocument(documents, windows);
     QWidget* owner = windows.ownerWindow();
-    if (!IsSerialPortOpen() && SetupSerialPort(settings, owner) != 1)
+    if (!platform::IsSerialPortOpen() && RunPortSetup(settings, owner) != 1)
         return;
     documents.workBuffer = documents.currentDocument;
-    if (!ReadFromRadio(owner, documents.workBuffer.image()))
+    if (!RunCloneRead(owner, documents.workBuffer.image()))
         return;
     documents.currentDocument = documents.workBuffer;
     documents.markModified();
@@ -26,8 +27,8 @@ void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& w
 
 void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner) {
     documents.workBuffer = documents.currentDocument;
-    if (IsSerialPortOpen() || SetupSerialPort(settings, owner) == 1)
-        WriteToRadio(documents, settings, owner, documents.workBuffer.image());
+    if (platform::IsSerialPortOpen() || RunPortSetup(settings, owner) == 1)
+        RunCloneWrite(documents, settings, owner, documents.workBuffer.image());
 }
 
 } // namespace zelmora::shell

@@ -1,7 +1,7 @@
 #pragma once
 // The radio commands of the main window (Get data, Send data, Com port setup) and the serial-link
 // operations they and the start-up use. The command sequences live in radio_commands.cpp; the
-// link operations below, in radio_link.cpp, reach the serial port and the clone dialogs.
+// link operations below, in serial_operations.cpp, reach the serial port and the clone dialogs.
 
 #include "model/radio_document.h"
 
@@ -24,18 +24,18 @@ void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& w
 // document goes to the work buffer and is written to the radio; the document is not changed.
 void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner);
 
-// --- The serial link (radio_link.cpp) -----------------------------------------------------
+// --- The serial link (serial_operations.cpp) ------------------------------------------------
 // Opens the port named in the profile, after the main window is shown; reports its own errors.
 bool OpenSerialPortAtStart(Settings& settings, QWidget* owner);
 // Closes the port at the end of the program; nothing when none is open.
 void CloseSerialPortAtEnd();
-bool IsSerialPortOpen();
 // The port dialog (command 107 and the radio commands); returns the open flag after it, 1 when
 // a port is open.
-int SetupSerialPort(Settings& settings, QWidget* owner);
+int RunPortSetup(Settings& settings, QWidget* owner);
 // The clone read into `image` (the work buffer's) with its dialog; true on success.
-bool ReadFromRadio(QWidget* owner, CloneImage image);
+bool RunCloneRead(QWidget* owner, CloneImage image);
 // The clone write of `image` (the work buffer's) with its dialog; true on success.
-bool WriteToRadio(const Documents& documents, Settings& settings, QWidget* owner, CloneImage image);
+bool RunCloneWrite(const Documents& documents, Settings& settings, QWidget* owner,
+                   CloneImage image);
 
 } // namespace zelmora::shell

@@ -90,7 +90,8 @@ OpenedPty::OpenedPty() {
         return;
     }
     platform::CurrentPortSelection() = {0, line.devicePath()};
-    opened_ = OpenSerialPort(nullptr, QString::fromLatin1(platform::kCloneLineSettings)) == 1;
+    opened_ =
+        OpenPortShowingErrors(nullptr, QString::fromLatin1(platform::kCloneLineSettings)) == 1;
 }
 
 OpenedPty::~OpenedPty() {

@@ -34,7 +34,8 @@ public:
             return false;
         }
         platform::CurrentPortSelection() = {0, device_};
-        return OpenSerialPort(nullptr, QString::fromLatin1(platform::kCloneLineSettings)) == 1;
+        return OpenPortShowingErrors(nullptr, QString::fromLatin1(platform::kCloneLineSettings)) ==
+               1;
     }
     void pressEnter() { process_.type("\n"); }
     // Closes the port so that the stand-in sees the end, then its exit code (-1: none in time).

@@ -8,6 +8,7 @@
 #include "model/rdf_file.h"
 #include "platform/fs_path.h"
 #include "platform/message_box.h"
+#include "platform/serial/serial_link.h"
 #include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/main_panel.h"
@@ -55,7 +56,7 @@ TEST_F(GetDataTest, TheRadiosImageBecomesTheUntitledModifiedDocument) {
     const RadioDocument radio = RadioContents(41);
     ASSERT_NO_FATAL_FAILURE(startRadio(radio));
     start();
-    ASSERT_TRUE(IsSerialPortOpen());
+    ASSERT_TRUE(platform::IsSerialPortOpen());
 
     DialogScript script;
     script.then(kReadDialog, [&](platform::Dialog&) { standIn().type("\n"); });
@@ -149,7 +150,7 @@ class GetDataAfterPromptTest : public GetDataTest,
 TEST_P(GetDataAfterPromptTest, CancelledPortDialogLeavesTheNewDocument) {
     writeProfileText("[Zelmora]\nUseTemplate=0\n");
     startWithChangedDocument();
-    ASSERT_FALSE(IsSerialPortOpen());
+    ASSERT_FALSE(platform::IsSerialPortOpen());
     const QString file = app().documents.state.CurrentPath;
 
     DialogScript script;
@@ -181,7 +182,7 @@ TEST_F(GetDataTest, AFailedReadLeavesTheNewDocument) {
     ASSERT_NO_FATAL_FAILURE(startRadio(radio, {"--bad-checksum"}));
     const RadioDocument opened = RadioContents(4);
     start({writeRadioFile(QStringLiteral("mine.rdf"), &opened)});
-    ASSERT_TRUE(IsSerialPortOpen());
+    ASSERT_TRUE(platform::IsSerialPortOpen());
 
     DialogScript script;
     script.then(kReadDialog, [&](platform::Dialog&) { standIn().type("\n"); });

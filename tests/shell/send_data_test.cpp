@@ -6,6 +6,7 @@
 #include "model/message_sink.h"
 #include "model/rdf_file.h"
 #include "platform/fs_path.h"
+#include "platform/serial/serial_link.h"
 #include "radio/port_dialog.h"
 #include "shell/commands.h"
 #include "shell/main_panel.h"
@@ -124,7 +125,7 @@ TEST_F(SendDataTest, WithoutAnOpenPortThePortChosenInTheDialogIsUsedAndKept) {
 
     EXPECT_EQ(script.shown(), (std::vector<QString>{kPortDialog, kWriteDialog, kWriteDone}));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_TRUE(IsSerialPortOpen());
+    EXPECT_TRUE(platform::IsSerialPortOpen());
     EXPECT_TRUE(profileText().contains(QStringLiteral("ComDevice=") + device))
         << profileText().toStdString();
     expectDocumentUnchanged(document);

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace zelmora::radio::test {
+namespace zelmora::standin::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -95,4 +95,4 @@ TEST(BytePacer, UnpacedBytesAreThroughAtOnce) {
 }
 
 } // namespace
-} // namespace zelmora::radio::test
+} // namespace zelmora::standin::test

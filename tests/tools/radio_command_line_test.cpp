@@ -3,7 +3,7 @@
 #include "stand_in_fixture.h"
 #include "tools/radio/radio_options.h"
 
-namespace zelmora::radio::test {
+namespace zelmora::standin::test {
 namespace {
 
 std::variant<RadioOptions, HelpRequested, UsageError>
@@ -131,4 +131,4 @@ TEST_F(RadioProgram, GivesUpOnAnImageThatStopsComing) {
 }
 
 } // namespace
-} // namespace zelmora::radio::test
+} // namespace zelmora::standin::test

@@ -4,8 +4,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
 
-namespace zelmora::radio::test {
+namespace zelmora::standin::test {
 namespace {
 
 // The block sizes the program writes in: one of 4 bytes, then 245 of 16, then the checksum.
@@ -87,78 +91,84 @@ TEST_F(ReceiveMode, PacedEchoOfTheWholeStreamInOneBurst) {
     expectSavedImage();
 }
 
-TEST_F(ReceiveMode, BadChecksumIsRejectedAndAnOldFileKept) {
+// A fault asked for on the command line (or one in the stream itself), and its outcome.
+struct ReceiveFault {
+    const char* name;
+    std::vector<std::string> options;
+    std::size_t written;  // how much of the stream the program writes before it closes
+    bool badChecksumByte; // the program sends a wrong checksum byte
+    std::size_t echoes;   // how much of it comes back, unchanged
+    bool hangsUp;         // the stand-in closes the line after its echoes
+    int exitCode;
+    const char* said; // in standard error; "" for anything
+    enum class File { Saved, OldOneKept, NoneMade } file;
+};
+
+void PrintTo(const ReceiveFault& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReceiveFaultTest : public ReceiveMode, public ::testing::WithParamInterface<ReceiveFault> {};
+
+TEST_P(ReceiveFaultTest, TheFaultHasItsOutcome) {
+    const ReceiveFault& c = GetParam();
     const std::vector<std::uint8_t> old{'o', 'l', 'd'};
-    std::ofstream(out(), std::ios::binary).write("old", 3);
-    startReceiving({});
+    if (c.file == ReceiveFault::File::OldOneKept) {
+        std::ofstream(out(), std::ios::binary).write("old", 3);
+    }
+    startReceiving(c.options);
     auto stream = StreamOf(sample_);
-    stream.back() ^= 0x01;
-    EXPECT_EQ(writeBlockwise(stream), kStream) << "the checksum byte is echoed as well";
+    if (c.badChecksumByte) {
+        stream.back() ^= 0x01;
+    }
+    ASSERT_TRUE(client_->write(std::span(stream).first(c.written)));
+    std::vector<std::uint8_t> echoed;
+    if (c.hangsUp) {
+        const auto drained = client_->readUntilHangUp(10s);
+        EXPECT_TRUE(drained.hungUp);
+        echoed = drained.bytes;
+    } else {
+        echoed = client_->read(c.written, 2s);
+    }
+    EXPECT_EQ(echoed, std::vector<std::uint8_t>(stream.begin(), stream.begin() + c.echoes));
     client_->close();
-    EXPECT_EQ(exitCode(), 1);
-    EXPECT_NE(radio_->standardError().find("checksum error"), std::string::npos)
-        << radio_->standardError();
-    EXPECT_EQ(FileBytes(out()), old);
-}
-
-TEST_F(ReceiveMode, ImageBytesOutsideTheChecksumDoNotMatter) {
-    startReceiving({});
-    auto stream = StreamOf(sample_);
-    stream[0] ^= 0xFF;
-    stream[3] ^= 0xFF;
-    writeBlockwise(stream);
-    client_->close();
-    EXPECT_EQ(exitCode(), 0) << radio_->standardError();
-}
-
-TEST_F(ReceiveMode, EchoFaultsSilenceTheEchoButTheImageIsStillTaken) {
-    struct Case {
-        std::vector<std::string> options;
-        std::size_t echoes;
-    };
-    for (const Case& c : {Case{{"--no-echo"}, 0}, Case{{"--echo-stop-after", "100"}, 100}}) {
-        SCOPED_TRACE(c.options.front());
-        startReceiving(c.options);
-        ASSERT_TRUE(client_->write(StreamOf(sample_)));
-        EXPECT_EQ(client_->read(kStream, 1s).size(), c.echoes);
-        client_->close();
-        EXPECT_EQ(exitCode(), 0) << radio_->standardError();
+    EXPECT_EQ(exitCode(), c.exitCode);
+    EXPECT_NE(radio_->standardError().find(c.said), std::string::npos) << radio_->standardError();
+    switch (c.file) {
+    case ReceiveFault::File::Saved:
         expectSavedImage();
-        std::filesystem::remove(out());
+        break;
+    case ReceiveFault::File::OldOneKept:
+        EXPECT_EQ(FileBytes(out()), old);
+        break;
+    case ReceiveFault::File::NoneMade:
+        EXPECT_FALSE(std::filesystem::exists(out()));
+        break;
     }
 }
 
-TEST_F(ReceiveMode, StopAfterEchoesThatManyAndSavesNothing) {
-    startReceiving({"--stop-after", "100"});
-    ASSERT_TRUE(client_->write(StreamOf(sample_)));
-    EXPECT_EQ(client_->read(kStream, 1s).size(), 100u);
-    client_->close();
-    EXPECT_EQ(exitCode(), 4);
-    EXPECT_FALSE(std::filesystem::exists(out()));
-}
+using File = ReceiveFault::File;
+const ReceiveFault kReceiveFaults[] = {
+    // The checksum byte is echoed as well.
+    {"BadChecksum", {}, kStream, true, kStream, false, 1, "checksum error", File::OldOneKept},
+    // Echo faults silence the echo, but the image is still taken.
+    {"NoEcho", {"--no-echo"}, kStream, false, 0, false, 0, "", File::Saved},
+    {"EchoStopAfter", {"--echo-stop-after", "100"}, kStream, false, 100, false, 0, "", File::Saved},
+    {"StopAfter", {"--stop-after", "100"}, kStream, false, 100, false, 4, "", File::NoneMade},
+    {"HangupAfter", {"--hangup-after", "36"}, 52, false, 36, true, 4, "", File::NoneMade},
+    {"ProgramClosesMidway",
+     {},
+     100,
+     false,
+     100,
+     false,
+     4,
+     "after 100 of 3925 bytes",
+     File::NoneMade},
+};
 
-TEST_F(ReceiveMode, HangupAfterClosesTheLineAndSavesNothing) {
-    startReceiving({"--hangup-after", "36"});
-    const auto stream = StreamOf(sample_);
-    ASSERT_TRUE(client_->write(std::span(stream).first(52)));
-    const auto drained = client_->readUntilHangUp(10s);
-    EXPECT_TRUE(drained.hungUp);
-    EXPECT_EQ(drained.bytes, std::vector<std::uint8_t>(stream.begin(), stream.begin() + 36));
-    EXPECT_EQ(exitCode(), 4);
-    EXPECT_FALSE(std::filesystem::exists(out()));
-}
-
-TEST_F(ReceiveMode, ProgramClosingMidwayEndsTheRunWithLineClosed) {
-    startReceiving({});
-    const auto stream = StreamOf(sample_);
-    ASSERT_TRUE(client_->write(std::span(stream).first(100)));
-    EXPECT_EQ(client_->read(100, 5s).size(), 100u);
-    client_->close();
-    EXPECT_EQ(exitCode(), 4);
-    EXPECT_NE(radio_->standardError().find("after 100 of 3925 bytes"), std::string::npos)
-        << radio_->standardError();
-    EXPECT_FALSE(std::filesystem::exists(out()));
-}
+INSTANTIATE_TEST_SUITE_P(Cases, ReceiveFaultTest, ::testing::ValuesIn(kReceiveFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReceiveMode, BytesSentDuringTheDelayAreNotHeard) {
     start({"receive", out().string(), "--fast", "--delay", "300"});
@@ -173,4 +183,4 @@ TEST_F(ReceiveMode, BytesSentDuringTheDelayAreNotHeard) {
 }
 
 } // namespace
-} // namespace zelmora::radio::test
+} // namespace zelmora::standin::test

@@ -3,8 +3,11 @@
 #include "stand_in_fixture.h"
 
 #include <chrono>
+#include <ostream>
+#include <string>
+#include <vector>
 
-namespace zelmora::radio::test {
+namespace zelmora::standin::test {
 namespace {
 
 using SendMode = StandInTest;
@@ -20,57 +23,65 @@ TEST_F(SendMode, SendsTheImageThenItsChecksumAndEndsWhenTheProgramCloses) {
     EXPECT_EQ(radio_->restOfStandardOutput(), "") << "only the device goes to standard output";
 }
 
-TEST_F(SendMode, BadChecksumChangesOnlyTheLastByte) {
-    start({"send", samplePath_.string(), "--fast", "--delay=0", "--bad-checksum"});
-    connect();
-    auto received = client_->read(kStream, 10s);
-    const auto good = StreamOf(sample_);
-    ASSERT_EQ(received.size(), kStream);
-    EXPECT_NE(received.back(), good.back());
-    received.back() = good.back();
-    EXPECT_EQ(received, good);
-    client_->close();
-    EXPECT_EQ(exitCode(), 0);
+// A fault asked for on the command line, and what the program's side of the cable sees.
+struct SendFault {
+    const char* name;
+    std::vector<std::string> options;
+    std::size_t bytes; // how much of the stream arrives, unchanged but for `lastByteChanged`
+    enum class Then { Silence, HangUp, ProgramCloses } then;
+    bool lastByteChanged;
+    int exitCode;
+    const char* said; // in standard error; "" for anything
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SendFault& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(SendMode, StopAfterSendsThatManyBytesThenStaysSilent) {
-    for (const bool fast : {true, false}) {
-        SCOPED_TRACE(fast ? "fast" : "paced");
-        std::vector<std::string> arguments{"send", samplePath_.string(), "--delay",
-                                           "0",    "--stop-after",       "20"};
-        if (fast) {
-            arguments.push_back("--fast");
+class SendFaultTest : public StandInTest, public ::testing::WithParamInterface<SendFault> {};
+
+TEST_P(SendFaultTest, TheProgramSeesTheFaultAskedFor) {
+    const SendFault& c = GetParam();
+    std::vector<std::string> arguments{"send", samplePath_.string(), "--delay", "0"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    start(arguments);
+    connect();
+    std::vector<std::uint8_t> received;
+    if (c.then == SendFault::Then::HangUp) {
+        const auto drained = client_->readUntilHangUp(10s);
+        EXPECT_TRUE(drained.hungUp);
+        received = drained.bytes;
+    } else {
+        received = client_->read(c.bytes, 10s);
+        if (c.then == SendFault::Then::Silence) {
+            EXPECT_TRUE(client_->read(1, 300ms).empty()) << "more came";
         }
-        start(arguments);
-        connect();
-        const auto received = client_->read(kStream, 1s);
-        const auto good = StreamOf(sample_);
-        EXPECT_EQ(received, std::vector<std::uint8_t>(good.begin(), good.begin() + 20));
-        client_->close();
-        EXPECT_EQ(exitCode(), 0) << radio_->standardError();
     }
-}
-
-TEST_F(SendMode, HangupAfterClosesTheLineAfterThatManyBytes) {
-    start({"send", samplePath_.string(), "--delay", "0", "--hangup-after", "100"});
-    connect();
-    const auto drained = client_->readUntilHangUp(10s);
-    EXPECT_TRUE(drained.hungUp);
-    const auto good = StreamOf(sample_);
-    ASSERT_EQ(drained.bytes.size(), 100u);
-    EXPECT_EQ(drained.bytes, std::vector<std::uint8_t>(good.begin(), good.begin() + 100));
-    EXPECT_EQ(exitCode(), 0) << radio_->standardError();
-}
-
-TEST_F(SendMode, ProgramClosingMidwayEndsTheRunWithLineClosed) {
-    start({"send", samplePath_.string(), "--delay", "0"});
-    connect();
-    EXPECT_EQ(client_->read(50, 5s).size(), 50u);
+    auto expected = StreamOf(sample_);
+    expected.resize(c.bytes);
+    ASSERT_EQ(received.size(), expected.size());
+    if (c.lastByteChanged) {
+        EXPECT_NE(received.back(), expected.back());
+        received.back() = expected.back();
+    }
+    EXPECT_EQ(received, expected);
     client_->close();
-    EXPECT_EQ(exitCode(), 4);
-    EXPECT_NE(radio_->standardError().find("the program closed"), std::string::npos)
-        << radio_->standardError();
+    EXPECT_EQ(exitCode(), c.exitCode);
+    EXPECT_NE(radio_->standardError().find(c.said), std::string::npos) << radio_->standardError();
 }
+
+using Then = SendFault::Then;
+const SendFault kSendFaults[] = {
+    {"BadChecksum", {"--fast", "--bad-checksum"}, kStream, Then::Silence, true, 0, ""},
+    {"StopAfterFast", {"--fast", "--stop-after", "20"}, 20, Then::Silence, false, 0, ""},
+    {"StopAfterPaced", {"--stop-after", "20"}, 20, Then::Silence, false, 0, ""},
+    {"HangupAfter", {"--hangup-after", "100"}, 100, Then::HangUp, false, 0, ""},
+    {"ProgramClosesMidway", {}, 50, Then::ProgramCloses, false, 4, "the program closed"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SendFaultTest, ::testing::ValuesIn(kSendFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SendMode, PacingSpreadsTheStreamOverElevenBitTimesPerByte) {
     start({"send", samplePath_.string(), "--delay", "0"});
@@ -110,4 +121,4 @@ TEST_F(SendMode, LingerBoundsTheWaitForTheProgramToClose) {
 }
 
 } // namespace
-} // namespace zelmora::radio::test
+} // namespace zelmora::standin::test

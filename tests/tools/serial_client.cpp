@@ -7,7 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace zelmora::radio::test {
+namespace zelmora::standin::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -109,4 +109,4 @@ bool SerialClient::write(std::span<const std::uint8_t> bytes) {
     return done == bytes.size();
 }
 
-} // namespace zelmora::radio::test
+} // namespace zelmora::standin::test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zelmora::radio::test {
+namespace zelmora::standin::test {
 
 class SerialClient {
 public:
@@ -46,4 +46,4 @@ private:
     std::size_t readCalls_ = 0;
 };
 
-} // namespace zelmora::radio::test
+} // namespace zelmora::standin::test

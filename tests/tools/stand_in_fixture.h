@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace zelmora::radio::test {
+namespace zelmora::standin::test {
 
 using test_support::RadioProcess;
 
@@ -84,4 +84,4 @@ protected:
     std::string device_;
 };
 
-} // namespace zelmora::radio::test
+} // namespace zelmora::standin::test

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 void BytePacer::awaitSlot(Clock::time_point handedOver) {
     if (!paced_) {
@@ -19,4 +19,4 @@ Clock::time_point BytePacer::take(Clock::time_point handedOver, Clock::time_poin
     return lineFree_;
 }
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

@@ -13,7 +13,7 @@
 
 #include "tools/radio/deadline.h"
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 class BytePacer {
 public:
@@ -34,4 +34,4 @@ private:
     Clock::time_point lineFree_{}; // when the previous byte is through
 };
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 CloneStream MakeCloneStream(const RadioDocument& document, bool wrongChecksum) {
     CloneStream stream{};
@@ -26,4 +26,4 @@ std::string HexByteText(std::uint8_t byte) {
     return text;
 }
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

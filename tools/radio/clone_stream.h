@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 inline constexpr std::size_t kStreamSize = kImageSize + 1;
 inline constexpr std::size_t kChecksumPosition = kImageSize;
@@ -27,4 +27,4 @@ CloneStream MakeCloneStream(const RadioDocument& document, bool wrongChecksum);
 std::string StreamProgressText(std::size_t bytes);
 std::string HexByteText(std::uint8_t byte);
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 using Clock = std::chrono::steady_clock;
 
@@ -40,4 +40,4 @@ private:
     std::optional<Clock::time_point> when_;
 };
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

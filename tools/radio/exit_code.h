@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in's exit codes, for scripts and tests.
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 enum ExitCode : int {
     kExitOk = 0,          // send: the stream went out as asked; receive: a good image was saved
@@ -15,4 +15,4 @@ enum ExitCode : int {
     kExitSystemError = 6, // the pseudo-terminal cannot be made or used
 };
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

@@ -1,5 +1,6 @@
 // zelmora-radio: the radio stand-in. See RadioUsageText() for what it does.
 
+#include "model/message_sink.h"
 #include "model/new_document.h"
 #include "model/radio_document.h"
 #include "model/rdf_file.h"
@@ -10,7 +11,6 @@
 #include "tools/radio/radio_session.h"
 #include "tools/radio/receive_mode.h"
 #include "tools/radio/send_mode.h"
-#include "model/message_sink.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,7 +23,7 @@
 namespace {
 
 using namespace zelmora;
-using namespace zelmora::radio;
+using namespace zelmora::standin;
 
 // Fails early, before the transfer, when OUT.rdf could not be written at its end.
 bool CheckSaveTarget(const std::filesystem::path& target, MessageSink& sink) {

@@ -21,7 +21,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 namespace {
 
 constexpr auto kPollSlice = std::chrono::milliseconds(20);
@@ -273,4 +273,4 @@ void IgnoreBrokenPipes() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

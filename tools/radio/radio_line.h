@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 enum class LineStatus {
     Ok,
@@ -57,4 +57,4 @@ LineStatus WaitForEnterKey(const Deadline& deadline, std::string& error);
 // Keeps the process alive when the reader of its standard output goes away.
 void IgnoreBrokenPipes();
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 namespace {
 
 // Larger values would overflow the clock arithmetic and mean nothing for a test line anyway.
@@ -192,4 +192,4 @@ Exit codes: 0 done (receive: a good image was saved), 1 checksum error, 2 wrong 
 )";
 }
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

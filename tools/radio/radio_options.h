@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 enum class RadioMode { Send, Receive };
 
@@ -56,4 +56,4 @@ ParsedCommandLine ParseRadioCommandLine(std::span<const std::string_view> argume
 
 std::string RadioUsageText();
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 namespace {
 
 // How long a deliberate hang-up waits for the program to read what is already on the line.
@@ -150,4 +150,4 @@ void RadioSession::closeLine() {
     closed_ = true;
 }
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

@@ -15,7 +15,7 @@
 #include <span>
 #include <string_view>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 class RadioSession {
 public:
@@ -60,4 +60,4 @@ private:
     bool closed_ = false;
 };
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

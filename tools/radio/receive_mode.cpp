@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 namespace {
 
 class Receiver {
@@ -153,4 +153,4 @@ int RunReceiveMode(RadioSession& session, const ImageSaver& save) {
     return Receiver(session, save).run();
 }
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 // Keeps a received image; returns false after reporting why it could not.
 using ImageSaver = std::function<bool(ConstCloneImage)>;
@@ -16,4 +16,4 @@ using ImageSaver = std::function<bool(ConstCloneImage)>;
 // Returns the exit code (exit_code.h).
 int RunReceiveMode(RadioSession& session, const ImageSaver& save);
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

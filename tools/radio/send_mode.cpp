@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 int RunSendMode(RadioSession& session, const CloneStream& stream) {
     if (const auto end = session.awaitStart("sending")) {
@@ -65,4 +65,4 @@ int RunSendMode(RadioSession& session, const CloneStream& stream) {
     return kExitOk;
 }
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

@@ -5,9 +5,9 @@
 #include "tools/radio/clone_stream.h"
 #include "tools/radio/radio_session.h"
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 
 // Returns the exit code (exit_code.h).
 int RunSendMode(RadioSession& session, const CloneStream& stream);
 
-} // namespace zelmora::radio
+} // namespace zelmora::standin

@@ -107,7 +107,7 @@ platform::SerialPort* Shooter::silentPort() {
         return port_.get();
     }
     std::string error;
-    line_ = radio::OpenRadioLine(error);
+    line_ = standin::OpenRadioLine(error);
     const auto settings =
         platform::ParseLineSettings(QString::fromLatin1(platform::kCloneLineSettings));
     if (line_ == nullptr || !settings) {

@@ -15,7 +15,7 @@ class Dialog;
 class SerialPort;
 } // namespace zelmora::platform
 
-namespace zelmora::radio {
+namespace zelmora::standin {
 class RadioLine;
 }
 
@@ -56,7 +56,7 @@ private:
 
     QDir directory_;
     bool failed_ = false;
-    std::unique_ptr<radio::RadioLine> line_;
+    std::unique_ptr<standin::RadioLine> line_;
     std::unique_ptr<platform::SerialPort> port_;
 };
 

@@ -1,10 +1,9 @@
 // The main window's radio commands reach the serial port and the clone dialogs through here.
 
-#include "radio/radio_link.h"
-
 #include "platform/serial/line_settings.h"
 #include "platform/serial/serial_link.h"
 #include "radio/port_setup.h"
+#include "radio/radio_link.h"
 #include "session/documents.h"
 #include "shell/radio_commands.h"
 #include "shell/settings.h"
@@ -20,27 +19,23 @@ QString LineSettings() {
 
 bool OpenSerialPortAtStart(Settings& settings, QWidget* owner) {
     radio::LoadPortSelection(settings.profile);
-    return radio::OpenSerialPort(owner, LineSettings()) == 1;
+    return radio::OpenPortShowingErrors(owner, LineSettings()) == 1;
 }
 
 void CloseSerialPortAtEnd() {
     platform::CloseSerialPort();
 }
 
-bool IsSerialPortOpen() {
-    return platform::IsSerialPortOpen();
-}
-
-int SetupSerialPort(Settings& settings, QWidget* owner) {
+int RunPortSetup(Settings& settings, QWidget* owner) {
     return radio::SetupSerialPort(owner, LineSettings(), settings.profile);
 }
 
-bool ReadFromRadio(QWidget* owner, CloneImage image) {
+bool RunCloneRead(QWidget* owner, CloneImage image) {
     return radio::ReadFromRadio(owner, image) == 1;
 }
 
-bool WriteToRadio(const Documents& documents, Settings& settings, QWidget* owner,
-                  CloneImage image) {
+bool RunCloneWrite(const Documents& documents, Settings& settings, QWidget* owner,
+                   CloneImage image) {
     const radio::TemplateSettings templateSettings{settings.fromProfile.UseTemplate,
                                                    settings.fromProfile.TemplateFile,
                                                    documents.state.DataDirectory, settings.profile};
