@@ -1,10 +1,12 @@
 // The print dialog and preview through their seam, and jobs on a real QPrinter writing PDF.
 #include "platform/page_layout.h"
 #include "platform/print_dialog.h"
+#include "tests/platform/pdf_pages.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -17,14 +19,7 @@
 namespace zelmora::platform {
 namespace {
 
-int pdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QString body = QString::fromLatin1(file.readAll());
-    return static_cast<int>(body.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-}
+using testing::pdfPageCount;
 
 class CancelAtFirstLine : public PrintMonitor {
 public:
@@ -143,6 +138,27 @@ TEST_F(PrintDialogs, ThePreviewShowsThePagesThePrinterWouldGetAndCanPrintThem) {
     ASSERT_EQ(testing::shownPreviews().size(), 2u);
     EXPECT_EQ(testing::shownPreviews()[0].pages, 2);
     EXPECT_EQ(paints, 3); // two previews, one print
+}
+
+TEST_F(PrintDialogs, TheRealPreviewDrawsThroughThePaintCallbackAndClosesWithoutPrinting) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("real-preview.pdf"));
+    const auto lines = twoPagesOf(printer);
+    int paints = 0;
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(dialog), nullptr);
+        if (dialog != nullptr) {
+            dialog->close();
+        }
+    });
+    EXPECT_FALSE(previewPrint(nullptr, printer, [&](QPrinter& target) {
+        ++paints;
+        printLinesOnPrinter(target, {lines});
+    }));
+    EXPECT_GE(paints, 1);
+    EXPECT_FALSE(QFile::exists(path("real-preview.pdf")));
 }
 
 TEST_F(PrintDialogs, ACancelledJobOnThePrinterLeavesNoFile) {

@@ -1,6 +1,7 @@
 // Lines printed to real PDF files: pages, order, place on the page, copies, cancel, failures.
 #include "platform/page_layout.h"
 #include "platform/print_job.h"
+#include "tests/platform/pdf_pages.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,15 +15,7 @@
 namespace zelmora::platform {
 namespace {
 
-// Pages counted in the file itself, so the count needs no tool.
-int pdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QString body = QString::fromLatin1(file.readAll());
-    return static_cast<int>(body.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-}
+using testing::pdfPageCount;
 
 bool havePdfToText() {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
