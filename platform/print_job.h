@@ -63,8 +63,7 @@ struct PdfOptions {
 
 // Writes the job to a PDF file, the whole page being the printable area. Needs a
 // QGuiApplication (the offscreen platform will do; without one the job fails to start), no
-// display and no printer. A failed or
-// cancelled job leaves no file behind.
+// display and no printer. A job cancelled, or one the writer could not finish, leaves no file.
 PrintOutcome printLinesToPdf(const QString& path, const PrintRequest& request,
                              const PdfOptions& options = {}, PrintMonitor* monitor = nullptr);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Tab-separated text drawn at tab stops, as list lines and printed listings lay out their
+// Tab-separated text drawn at tab stops, as the lines of owner-drawn lists lay out their
 // columns. Stops are pixel offsets from a tab origin, in increasing order.
 
 #include <QString>
@@ -19,8 +19,8 @@ std::vector<int> tabStopsInPixels(std::span<const int> dialogUnits, int baseUnit
 // Draws `text` with the painter's font and pen; `origin` is the top-left corner of the first
 // character cell. Each tab moves the pen to the first stop lying strictly right of the pen,
 // measured from x = tabOrigin. Past the last stop the stops go on at the spacing of the last
-// two (of the only stop and zero when there is one); with no stops at all they lie every eight
-// average character widths. Returns the x just after the last character drawn.
+// two (a single stop repeats at its own distance from the origin); with no stops at all they
+// lie every eight average character widths. Returns the x just after the last character drawn.
 int drawTabbedText(QPainter& painter, QPoint origin, const QString& text,
                    std::span<const int> stopsPx, int tabOrigin);
 
