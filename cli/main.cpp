@@ -5,7 +5,9 @@
 #include "zelmora_version.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,23 @@ namespace {
 
 int Run(int argc, char** argv, std::ostream& out) {
     using namespace zelmora::cli;
-    // The clone commands need Qt's event loop for the serial port; the others ignore it.
-    QCoreApplication app(argc, argv);
+    // The clone commands need Qt's event loop for the serial port; print lays out pages with
+    // QtGui, which needs a platform: the offscreen one, so no display is needed.
+    // Qt's own notes (a missing runtime folder, font fallbacks) are not the tool's output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::cerr << "zelmora-cli: " << text.toStdString() << "\n";
+        }
+    });
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::string(argv[1]) == "print") {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     CommandIo io{out, std::cerr};
 
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,0 +1,101 @@
+// zelmora-cli print: the pages that File > Print sends to a printer, written to a PDF file.
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "cli/document_output.h"
+#include "model/memory_listing.h"
+#include "model/path_text.h"
+#include "platform/print_job.h"
+
+#include <QString>
+#include <charconv>
+#include <filesystem>
+#include <ostream>
+
+namespace zelmora::cli {
+namespace {
+
+int RunPrint(const std::vector<std::string>& args, CommandIo& io);
+
+const Command kPrint{
+    "print", "write the printed memory list to a PDF file",
+    "Usage: zelmora-cli print FILE.rdf --pdf OUT.pdf [--copies N]\n"
+    "Writes to OUT.pdf the pages that File > Print sends to a printer: the listing of `list`,\n"
+    "half an inch in from the left and top of the page, in the listing's fixed-pitch font,\n"
+    "N copies one after another (default 1), each copy's pages numbered from 1. No printer or\n"
+    "display is needed. An existing OUT.pdf is replaced.\n",
+    &RunPrint};
+
+constexpr int kMostCopies = 999;
+
+int RunPrint(const std::vector<std::string>& args, CommandIo& io) {
+    DocumentOutput input;
+    std::string pdf;
+    int copies = 1;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--pdf" || arg == "--copies") {
+            if (!hasValue) {
+                return UsageError(kPrint, io, arg + " needs a value");
+            }
+            const std::string& value = args[++i];
+            if (arg == "--pdf") {
+                pdf = value;
+                continue;
+            }
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), copies);
+            if (error != std::errc() || end != value.data() + value.size() || copies < 1 ||
+                copies > kMostCopies) {
+                return UsageError(kPrint, io, "--copies takes a number from 1 to 999");
+            }
+        } else if (arg.starts_with("--")) {
+            return UsageError(kPrint, io, "unknown option '" + arg + "'");
+        } else if (input.input.empty()) {
+            input.input = arg;
+        } else {
+            return UsageError(kPrint, io, "too many arguments");
+        }
+    }
+    if (input.input.empty()) {
+        return UsageError(kPrint, io, "no file named");
+    }
+    if (pdf.empty()) {
+        return UsageError(kPrint, io, "--pdf OUT.pdf is needed");
+    }
+    RadioDocument document;
+    if (!LoadInput(input, document, io)) {
+        return kExitFailure;
+    }
+    const std::string fileName = PathToUtf8(PathFromUtf8(input.input).filename());
+    const auto listing = BuildMemoryListing(document, fileName);
+    if (!listing) {
+        io.err << "Out of memory\n";
+        return kExitFailure;
+    }
+    std::vector<QString> lines;
+    for (const std::string& line : *listing) {
+        lines.push_back(QString::fromStdString(line));
+    }
+    platform::PrintRequest request;
+    request.lines = lines;
+    request.copies = copies;
+    const QString target = QString::fromStdString(pdf);
+    switch (platform::printLinesToPdf(target, request)) {
+    case platform::PrintOutcome::Printed:
+        return kExitSuccess;
+    case platform::PrintOutcome::StartFailed:
+        io.err << "Cannot create file:\n" << PrintableText(pdf) << "\n";
+        return kExitFailure;
+    case platform::PrintOutcome::EndFailed:
+    case platform::PrintOutcome::Cancelled:
+        break;
+    }
+    io.err << "Error writing file:\n" << PrintableText(pdf) << "\n";
+    return kExitFailure;
+}
+
+} // namespace
+ZELMORA_CLI_COMMAND(kPrint);
+} // namespace zelmora::cli

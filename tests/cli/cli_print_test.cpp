@@ -1,0 +1,76 @@
+// zelmora-cli print: a real PDF, read back with poppler's tools where they are installed.
+
+#include "tests/cli/cli_runner.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Tool(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput().toStdString();
+}
+
+class CliPrint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(RunCli({"new", file_}).exitCode, 0);
+        ASSERT_EQ(RunCli({"edit", file_, "5", "--rx", "146.52", "--comment", "club"}).exitCode, 0);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        }
+    }
+    QTemporaryDir dir_;
+    QString file_ = dir_.filePath("radio.rdf");
+    QString pdf_ = dir_.filePath("out.pdf");
+};
+
+TEST_F(CliPrint, EachCopyIsTheListingOnFreshPages) {
+    const CliRun run = RunCli({"print", file_, "--pdf", pdf_, "--copies", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> listing = Lines(RunCli({"list", file_}).out);
+    ASSERT_FALSE(listing.empty());
+    // One page a copy for a short listing; -layout keeps the columns' blanks.
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const std::string text = Tool("pdftotext", {"-layout", "-f", QString::number(page), "-l",
+                                                    QString::number(page), pdf_, "-"});
+        std::vector<std::string> printed;
+        for (std::string line : Lines(text)) {
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\f')) {
+                line.pop_back();
+            }
+            if (!line.empty()) {
+                printed.push_back(line);
+            }
+        }
+        std::vector<std::string> expected;
+        for (std::string line : listing) {
+            while (!line.empty() && line.back() == ' ') {
+                line.pop_back();
+            }
+            if (!line.empty()) {
+                expected.push_back(line);
+            }
+        }
+        EXPECT_EQ(printed, expected);
+    }
+    EXPECT_NE(Tool("pdfinfo", {pdf_}).find("Pages:           2"), std::string::npos);
+}
+
+TEST_F(CliPrint, RefusalsAndFailures) {
+    EXPECT_EQ(RunCli({"print", file_}).exitCode, 2);
+    EXPECT_EQ(RunCli({"print", file_, "--pdf", pdf_, "--copies", "0"}).exitCode, 2);
+    EXPECT_EQ(RunCli({"print", dir_.filePath("missing.rdf"), "--pdf", pdf_}).exitCode, 1);
+    const CliRun run = RunCli({"print", file_, "--pdf", dir_.filePath("no/such/dir/out.pdf")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("out.pdf"), std::string::npos);
+}
+
+} // namespace
