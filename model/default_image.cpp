@@ -1,6 +1,7 @@
 #include "model/default_image.h"
 
 #include "model/alpha_charset.h"
+#include "model/channel_numbering.h"
 #include "model/image_map.h"
 #include "model/memory_channel.h"
 #include "model/tone_tables.h"
@@ -59,8 +60,9 @@ void WriteRecord(Image& image, std::size_t offset, std::int32_t rx, std::int32_t
     record.setAlphaTag(tag);
 }
 
+// Only called for channels that have a record.
 std::size_t ChannelOffset(int channel) {
-    return img::kChannelTable + kChannelRecordSize * static_cast<std::size_t>(channel);
+    return *ChannelRecordOffset(channel);
 }
 
 void SetBit(Image& image, std::size_t bitmap, std::size_t bit) {
@@ -84,7 +86,7 @@ void WriteVfosAndHome(Image& image) {
 }
 
 void WriteMemoriesAndScanLimits(Image& image) {
-    for (int channel = 1; channel <= 80; ++channel) {
+    for (int channel = kFirstMemory; channel <= kLastScanLimit; ++channel) {
         char tag[16];
         std::snprintf(tag, sizeof tag, " CH%2d", channel);
         WriteRecord(image, ChannelOffset(channel), MHz(145), kShift600kHz, kStep5kHz, channel == 1,
@@ -106,13 +108,14 @@ void WriteMemoriesAndScanLimits(Image& image) {
     }};
     for (std::size_t i = 0; i < kScanLimits.size(); ++i) {
         const auto& limit = kScanLimits[i];
-        WriteRecord(image, ChannelOffset(71 + static_cast<int>(i)), limit.rx, limit.shift,
-                    limit.step, true, limit.tag);
+        WriteRecord(image, ChannelOffset(kFirstScanLimit + static_cast<int>(i)), limit.rx,
+                    limit.shift, limit.step, true, limit.tag);
     }
     SetBit(image, img::kChannelInUseBitmap, 0);
     SetBit(image, img::kChannelInUseBitmap, 1);
-    for (std::size_t channel = 71; channel <= 76; ++channel) {
-        SetBit(image, img::kChannelInUseBitmap, channel);
+    // The six scan limits just written.
+    for (int channel = kFirstScanLimit; channel < kFirstScanLimit + 6; ++channel) {
+        SetBit(image, img::kChannelInUseBitmap, static_cast<std::size_t>(channel));
     }
 }
 
