@@ -8,6 +8,9 @@ namespace zelmora {
 
 struct RunState {
     BandMemory bandMemory; // the edit dialog's per-band defaults
+    // The autodial dialog shows digit codes 14 and 15 as "*" and "#" (else "E" and "F"); on at
+    // the start of a run.
+    bool autodialStarAndHash = true;
 };
 
 } // namespace zelmora

@@ -1,0 +1,38 @@
+#pragma once
+// The autodial dialog (template DLGAUTODIAL, "DlgAutoDial"): names and numbers of the ten
+// autodial memories, and whether codes 14 and 15 show as "*" and "#". OK checks and stores the
+// entries in order and stops at the first number it refuses.
+
+#include "forms/form.h"
+#include "model/radio_document.h"
+#include "model/run_state.h"
+#include "paging/work_buffer_command.h"
+
+namespace zelmora::paging {
+
+namespace autodial_id {
+inline constexpr int kStarAndHash = 101;
+inline constexpr int kFirstName = 201;   // 201 to 210: entries 1 to 10
+inline constexpr int kFirstNumber = 301; // 301 to 310
+inline constexpr int kHelpContext = 108;
+} // namespace autodial_id
+
+forms::DialogTemplate AutodialTemplate();
+
+class AutodialForm final : public forms::Form {
+public:
+    // `starAndHash` is the run's display setting, changed by the check box.
+    AutodialForm(CloneImage image, bool& starAndHash);
+
+    bool onInit() override;
+    bool onCommand(int id, forms::Notification notification) override;
+
+private:
+    void pressOk();
+    CloneImage image_;
+    bool& starAndHash_;
+};
+
+bool DoAutodial(Documents& documents, RunState& runState, const FormRunner& run);
+
+} // namespace zelmora::paging

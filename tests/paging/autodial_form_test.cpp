@@ -1,0 +1,188 @@
+// The autodial dialog on its headless form: what it shows, the star and hash display, what OK
+// refuses and stores, and the command's change rule.
+#include "model/autodial.h"
+#include "model/image_map.h"
+#include "paging/autodial_form.h"
+#include "scripted_dialog.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace zelmora::paging {
+namespace {
+
+using namespace autodial_id;
+using namespace testing;
+
+int Number(int entry) {
+    return kFirstNumber + entry - 1;
+}
+int Name(int entry) {
+    return kFirstName + entry - 1;
+}
+
+std::string Shown(const forms::Form& form, int id) {
+    return form.text(id).toStdString();
+}
+
+TEST(AutodialDialog, OpensOnTheStoredEntriesAndTheRunsDisplay) {
+    for (const bool starAndHash : {true, false}) {
+        SCOPED_TRACE(starAndHash ? "display on" : "display off");
+        Documents documents = NewDocuments();
+        StoreAutodialEntry(documents.currentDocument.image(), 1, "HOME", "123*#-A");
+        StoreAutodialEntry(documents.currentDocument.image(), 10, "LAST", "EF");
+        RunState run;
+        run.autodialStarAndHash = starAndHash;
+        ScriptedDialog dialog;
+        DoAutodial(documents, run, dialog.runner([&](forms::Form& form) {
+            EXPECT_EQ(Shown(form, Name(1)), "HOME");
+            EXPECT_EQ(Shown(form, Number(1)), starAndHash ? "123*#-A" : "123EF-A");
+            EXPECT_EQ(Shown(form, Name(10)), "LAST");
+            EXPECT_EQ(Shown(form, Number(10)), starAndHash ? "*#" : "EF");
+            EXPECT_EQ(form.isChecked(kStarAndHash), starAndHash);
+        }));
+    }
+    EXPECT_TRUE(RunState{}.autodialStarAndHash); // a new run starts with the display on
+}
+
+TEST(AutodialDialog, StarAndHashBoxConvertsEveryNumberAndIsKeptForTheRun) {
+    Documents documents = NewDocuments();
+    for (int entry = 1; entry <= kAutodialEntries; ++entry) {
+        StoreAutodialEntry(documents.currentDocument.image(), entry, "", "1E2F");
+    }
+    const RadioDocument before = documents.currentDocument;
+    RunState run;
+    ScriptedDialog dialog;
+    DoAutodial(documents, run, dialog.runner([&](forms::Form& form) {
+        form.userType(Number(3), Q("9*9#X")); // typed, not yet stored; other text stays
+        ASSERT_TRUE(form.userClick(kStarAndHash));
+        for (int entry = 1; entry <= kAutodialEntries; ++entry) {
+            if (entry != 3) {
+                EXPECT_EQ(Shown(form, Number(entry)), "1E2F") << "entry " << entry;
+            }
+        }
+        EXPECT_EQ(Shown(form, Number(3)), "9E9FX");
+        ASSERT_TRUE(form.userClick(kStarAndHash));
+        EXPECT_EQ(Shown(form, Number(10)), "1*2#");
+        ASSERT_TRUE(form.userClick(kStarAndHash));
+    }));
+    EXPECT_EQ(documents.currentDocument, before); // cancelled
+    EXPECT_FALSE(documents.state.Modified);
+    EXPECT_FALSE(run.autodialStarAndHash); // the box's last state stays for the next opening
+}
+
+TEST(AutodialDialog, OkStopsAtTheFirstRefusedNumber) {
+    struct Case {
+        const char* name;
+        int entry;
+        std::string typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"25 digits in entry 4", 4, std::string(25, '1'),
+         "Too many digits in phone number\nPlease limit to 24 digits"},
+        {"30 characters typed, 28 read", 2, std::string(30, '1'),
+         "Too many digits in phone number\nPlease limit to 24 digits"},
+        {"a blank inside a number of the tenth entry", 10, "12 34",
+         "Invalid digit in number\nPlease use 0-9, A-F, #, *, or -"},
+        {"a letter after F", 1, "55G", "Invalid digit in number\nPlease use 0-9, A-F, #, *, or -"},
+        {"a character outside ASCII", 5, "1\xC3\xA9",
+         "Invalid digit in number\nPlease use 0-9, A-F, #, *, or -"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Documents documents = NewDocuments();
+        const RadioDocument before = documents.currentDocument;
+        RunState run;
+        ScriptedDialog dialog;
+        const bool changed = DoAutodial(documents, run, dialog.runner([&](forms::Form& form) {
+            for (int entry = 1; entry <= kAutodialEntries; ++entry) {
+                form.userType(Number(entry), Q("0"));
+            }
+            form.userType(Number(c.entry), QString::fromStdString(c.typed));
+            if (c.entry < kAutodialEntries) {
+                form.userType(Number(kAutodialEntries), Q("Z")); // a later fault waits
+            }
+            form.userFocus(forms::kIdOk);
+            form.userClick(forms::kIdOk);
+            EXPECT_TRUE(form.isOpen());
+            EXPECT_EQ(form.focusedControl(), Number(c.entry));
+        }));
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(documents.currentDocument, before);
+        ASSERT_EQ(dialog.messages.shown().size(), 1u);
+        const Message& shown = dialog.messages.shown()[0].message;
+        EXPECT_EQ(shown.text, c.message);
+        EXPECT_EQ(shown.caption, "Input Error");
+        EXPECT_EQ(shown.icon, MessageIcon::Stop);
+        EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    }
+}
+
+TEST(AutodialDialog, OkStoresEveryEntryAndMarksTheDocument) {
+    Documents documents = NewDocuments();
+    RunState run;
+    run.autodialStarAndHash = false;
+    ScriptedDialog dialog;
+    const bool changed = DoAutodial(documents, run, dialog.runner([](forms::Form& form) {
+        form.userType(Name(1), Q("HOMEBASE"));
+        form.userType(Number(1), Q("*12#"));
+        form.userType(Name(10), Q("  "));
+        form.userType(Number(10), Q("   "));
+        form.userType(Number(7), Q("abc")); // the field turns letters to capitals as typed
+        form.userClick(forms::kIdOk);
+    }));
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(documents.state.Modified);
+    const auto image = documents.currentDocument.image();
+    EXPECT_EQ(AutodialName(image, 1), "HOMEB");
+    EXPECT_EQ(AutodialNumber(image, 1, false), "E12F");
+    EXPECT_EQ(AutodialNumber(image, 1, true), "*12#");
+    EXPECT_EQ(AutodialNumber(image, 7, false), "ABC");
+    const auto tenth = img::kAutodial + 9 * img::kAutodialEntrySize;
+    EXPECT_EQ(image[tenth], 0xFF);
+    for (std::size_t i = 1; i < img::kAutodialDigitsSize; ++i) {
+        EXPECT_EQ(image[tenth + i], 0) << i;
+    }
+    for (std::size_t i = 0; i < img::kAutodialNameSize; ++i) {
+        EXPECT_EQ(image[tenth + img::kAutodialName + i], 36) << i;
+    }
+}
+
+TEST(AutodialDialog, OkWithoutChangesLeavesTheDocumentUnmodified) {
+    Documents documents = NewDocuments();
+    ScriptedDialog dialog;
+    RunState run;
+    EXPECT_FALSE(DoAutodial(documents, run, dialog.runner([](forms::Form& form) {
+        form.userClick(kStarAndHash);
+        form.userClick(forms::kIdOk);
+    })));
+    EXPECT_FALSE(dialog.stillOpenAfterScript);
+    EXPECT_FALSE(documents.state.Modified);
+}
+
+TEST(AutodialDialog, HelpKeepsTheDialogOpen) {
+    Documents documents = NewDocuments();
+    ScriptedDialog dialog;
+    RunState run;
+    DoAutodial(documents, run,
+               dialog.runner([](forms::Form& form) { form.userClick(forms::kIdHelp); }));
+    EXPECT_EQ(dialog.host.contexts, std::vector<int>{kHelpContext});
+    EXPECT_EQ(kHelpContext, 108);
+    EXPECT_TRUE(dialog.stillOpenAfterScript);
+}
+
+TEST(AutodialDialog, FieldLimits) {
+    Documents documents = NewDocuments();
+    ScriptedDialog dialog;
+    RunState run;
+    DoAutodial(documents, run, dialog.runner([](forms::Form& form) {
+        form.userType(Name(2), Q("ABCDEFGHIJ"));
+        form.userType(Number(9), QString(40, QChar('1')));
+        EXPECT_EQ(Shown(form, Name(2)), "ABCDEFGH");
+        EXPECT_EQ(form.text(Number(9)).size(), 30);
+    }));
+}
+
+} // namespace
+} // namespace zelmora::paging
