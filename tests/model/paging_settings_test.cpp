@@ -235,6 +235,11 @@ TEST(PagingOptions, ReadAsTheListsShowThem) {
     image[754] = 0x3E;
     StorePagingOptions(image, none);
     EXPECT_EQ(image[754], 0x3E); // no selection stores nothing
+
+    none.answerBack = 3;
+    image[754] = 0x0E;
+    StorePagingOptions(image, none);
+    EXPECT_EQ(image[754], 0x0E); // nor does a position that is not a choice
 }
 
 } // namespace

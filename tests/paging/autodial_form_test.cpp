@@ -86,7 +86,7 @@ TEST(AutodialDialog, OkStopsAtTheFirstRefusedNumber) {
         {"a blank inside a number of the tenth entry", 10, "12 34",
          "Invalid digit in number\nPlease use 0-9, A-F, #, *, or -"},
         {"a letter after F", 1, "55G", "Invalid digit in number\nPlease use 0-9, A-F, #, *, or -"},
-        {"a character outside ASCII", 5, "1\xC3\xA9",
+        {"a letter outside ASCII", 5, "1\xC5\x81", // L with stroke, U+0141
          "Invalid digit in number\nPlease use 0-9, A-F, #, *, or -"},
     };
     for (const Case& c : cases) {
@@ -130,6 +130,8 @@ TEST(AutodialDialog, OkStoresEveryEntryAndMarksTheDocument) {
         form.userType(Name(10), Q("  "));
         form.userType(Number(10), Q("   "));
         form.userType(Number(7), Q("abc")); // the field turns letters to capitals as typed
+        // OK reads 28 characters of the field: what follows them is not seen.
+        form.userType(Number(5), QString(28, QChar(' ')) + Q("12"));
         form.userClick(forms::kIdOk);
     }));
     EXPECT_TRUE(changed);
@@ -139,6 +141,7 @@ TEST(AutodialDialog, OkStoresEveryEntryAndMarksTheDocument) {
     EXPECT_EQ(AutodialNumber(image, 1, false), "E12F");
     EXPECT_EQ(AutodialNumber(image, 1, true), "*12#");
     EXPECT_EQ(AutodialNumber(image, 7, false), "ABC");
+    EXPECT_EQ(AutodialNumber(image, 5, false), "");
     const auto tenth = img::kAutodial + 9 * img::kAutodialEntrySize;
     EXPECT_EQ(image[tenth], 0xFF);
     for (std::size_t i = 1; i < img::kAutodialDigitsSize; ++i) {

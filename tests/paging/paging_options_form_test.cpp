@@ -116,7 +116,7 @@ TEST(PagingOptionsDialog, CwIdAsTyped) {
         {"dl1abc", "dl1abc"},     // the set holds the small letters
         {"AB,CD", "AB CD"},       // a comma is not in it: a blank
         {"ABCDEFGH", "ABCDEFGH"}, // fills bytes 22 to 29, the end mark in 30
-        {"\xC3\x84Z", " Z"},      // a letter outside ASCII: a blank
+        {"\xC5\x81Z", " Z"},      // a letter outside ASCII (U+0141): a blank
         {"", ""},
     };
     for (const Case& c : cases) {
