@@ -1,20 +1,14 @@
 #include "channels/edit_memory_dialog.h"
 
 #include "model/bank_table.h"
+#include "platform/form_window.h"
 
 namespace zelmora::channels {
 
 int RunEditMemory(QWidget* owner, RadioDocument& work, int channel, BandMemory& bandMemory,
                   EditOptions options) {
-    (void)owner;
-    // Shown on screen once forms have a window of their own; until then the form opens and
-    // closes without changing anything.
     EditMemoryForm form(work, channel, bandMemory, options);
-    if (!form.open()) {
-        return form.result();
-    }
-    form.userClose();
-    return form.result();
+    return platform::runModal(form, owner);
 }
 
 bool DoEditChannel(QWidget* owner, RadioDocument& current, RadioDocument& work, int channel,

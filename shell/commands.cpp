@@ -42,7 +42,10 @@ QWidget* Owner(const App& app) {
 constexpr std::array<CommandEntry, 28> kCommands = {{
     {kAbout, false, [](App& app) { ShowAboutBox(Owner(app)); }},
     {kBankAllocation, false, [](App& app) { DoBankAllocation(Owner(app)); }},
-    {kHome, true, [](App& app) { DoEditChannel(Owner(app), kHomeChannel); }},
+    {kHome, true,
+     [](App& app) {
+         DoEditChannel(app.documents, app.settings, app.runState, Owner(app), kHomeChannel);
+     }},
     {kNew, false, NewCommand},
     {kOpen, false, [](App& app) { OpenDocument(app.documents, app.settings, app.windows); }},
     {kSave, false, [](App& app) { SaveDocument(app.documents, app.settings, app.windows); }},
@@ -55,14 +58,26 @@ constexpr std::array<CommandEntry, 28> kCommands = {{
     {kGetData, false, [](App& app) { GetDataFromRadio(app.documents, app.settings, app.windows); }},
     {kSendData, true, [](App& app) { SendDataToRadio(app.documents, app.settings, Owner(app)); }},
     {kComPortSetup, false, [](App& app) { RunPortSetup(app.settings, Owner(app)); }},
-    {kVfoVhf, true, [](App& app) { DoEditChannel(Owner(app), kVhfVfoChannel); }},
+    {kVfoVhf, true,
+     [](App& app) {
+         DoEditChannel(app.documents, app.settings, app.runState, Owner(app), kVhfVfoChannel);
+     }},
     {kMenuEnables, true, [](App& app) { DoMenuEnables(Owner(app)); }},
-    {kVfoUhf, true, [](App& app) { DoEditChannel(Owner(app), kUhfVfoChannel); }},
-    {kVfo800, true, [](App& app) { DoEditChannel(Owner(app), k800VfoChannel); }},
+    {kVfoUhf, true,
+     [](App& app) {
+         DoEditChannel(app.documents, app.settings, app.runState, Owner(app), kUhfVfoChannel);
+     }},
+    {kVfo800, true,
+     [](App& app) {
+         DoEditChannel(app.documents, app.settings, app.runState, Owner(app), k800VfoChannel);
+     }},
     {kMemoryView, true, [](App& app) { DoMemoryList(Owner(app)); }},
     {kMerge, true, [](App& app) { DoMergeMemories(Owner(app)); }},
     {kPageCodes, true, [](App& app) { DoPageCodes(Owner(app)); }},
-    {kVfoSub, true, [](App& app) { DoEditChannel(Owner(app), kSubVfoChannel); }},
+    {kVfoSub, true,
+     [](App& app) {
+         DoEditChannel(app.documents, app.settings, app.runState, Owner(app), kSubVfoChannel);
+     }},
     {kPagingOptions, true, [](App& app) { DoPagingOptions(Owner(app)); }},
     {kAutodial, true, [](App& app) { DoAutodial(Owner(app)); }},
     // The diagnostic commands copy the panel themselves.

@@ -1,6 +1,10 @@
 #include "shell/feature_entry_points.h"
 
+#include "channels/edit_memory_dialog.h"
+#include "model/run_state.h"
 #include "platform/message_box.h"
+#include "session/documents.h"
+#include "shell/settings.h"
 
 namespace zelmora::shell {
 namespace {
@@ -11,30 +15,19 @@ void NotBuiltYet(QWidget* owner, const QString& feature) {
         QStringLiteral("Zelmora"), platform::MessageIcon::Information);
 }
 
-QString ChannelEditorName(int channel) {
-    switch (channel) {
-    case 0:
-        return QStringLiteral("Editing the Home channel");
-    case -1:
-        return QStringLiteral("Editing the VHF VFO");
-    case -2:
-        return QStringLiteral("Editing the UHF VFO");
-    case -3:
-        return QStringLiteral("Editing the 800 MHz VFO");
-    case -4:
-        return QStringLiteral("Editing the Sub VFO");
-    default:
-        return QStringLiteral("Editing channel %1").arg(channel);
-    }
-}
-
 } // namespace
 
 void DoBankAllocation(QWidget* owner) {
     NotBuiltYet(owner, QStringLiteral("Bank allocation"));
 }
-void DoEditChannel(QWidget* owner, int channel) {
-    NotBuiltYet(owner, ChannelEditorName(channel));
+void DoEditChannel(Documents& documents, const Settings& settings, RunState& runState,
+                   QWidget* owner, int channel) {
+    const channels::EditOptions options{
+        .debug = settings.debug, .allowAnyFrequency = settings.fromProfile.AllowAnyFrequency};
+    if (channels::DoEditChannel(owner, documents.currentDocument, documents.workBuffer, channel,
+                                runState.bandMemory, options)) {
+        documents.markModified();
+    }
 }
 void DoPrintMemories(QWidget* owner) {
     NotBuiltYet(owner, QStringLiteral("Printing the memory list"));

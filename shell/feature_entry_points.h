@@ -7,11 +7,20 @@
 
 class QWidget;
 
+namespace zelmora {
+struct Documents;
+struct RunState;
+} // namespace zelmora
+
 namespace zelmora::shell {
 
+struct Settings;
+
 void DoBankAllocation(QWidget* owner);
-// channel: 0 Home, -1 VHF VFO, -2 UHF VFO, -3 800 MHz VFO, -4 Sub VFO.
-void DoEditChannel(QWidget* owner, int channel);
+// channel: 0 Home, -1 VHF VFO, -2 UHF VFO, -3 800 MHz VFO, -4 Sub VFO. The edit dialog on the
+// work buffer; a change on OK becomes the current document, marked modified.
+void DoEditChannel(Documents& documents, const Settings& settings, RunState& runState,
+                   QWidget* owner, int channel);
 void DoPrintMemories(QWidget* owner);
 void DoMemoryList(QWidget* owner);
 void DoMergeMemories(QWidget* owner);

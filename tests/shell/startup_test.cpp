@@ -2,6 +2,7 @@
 // instance.
 
 #include "platform/dialog.h"
+#include "platform/form_window.h"
 #include "platform/help.h"
 #include "platform/help_index.h"
 #include "platform/single_instance.h"
@@ -172,21 +173,19 @@ TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
         DocumentToPanel(app().documents, app().windows);
         app().documents.state.Modified = false;
         changeSomething();
-        seam::setDialogShownHook([](platform::Dialog& d) { d.endDialog(-1); });
+        seam::setFormShownHook([](forms::Form& f) { f.endDialog(-1); });
         DispatchCommand(app(), id);
-        seam::setDialogShownHook({});
+        seam::setFormShownHook({});
         EXPECT_EQ(app().documents.state.Modified, copies);
     }
 }
 
 TEST_F(StartupTest, FeaturesNotBuiltYetSayWhatTheyAre) {
     const int commands[] = {
-        command::kBankAllocation,  command::kHome,         command::kPrint,
-        command::kVfoVhf,          command::kMenuEnables,  command::kVfoUhf,
-        command::kVfo800,          command::kMemoryView,   command::kMerge,
-        command::kPageCodes,       command::kVfoSub,       command::kPagingOptions,
-        command::kAutodial,        command::kListDocument, command::kReferenceCopy,
-        command::kReferenceCompare};
+        command::kBankAllocation, command::kPrint,         command::kMenuEnables,
+        command::kMemoryView,     command::kMerge,         command::kPageCodes,
+        command::kPagingOptions,  command::kAutodial,      command::kListDocument,
+        command::kReferenceCopy,  command::kReferenceCompare};
     start();
     for (int id : commands) {
         SCOPED_TRACE(id);
@@ -231,9 +230,9 @@ TEST_F(StartupTest, HelpSaysWhichFeaturesAreNotAvailableYet) {
     for (const auto& [id, page] : pages) {
         SCOPED_TRACE(page);
         ClearMessages();
-        seam::setDialogShownHook([](platform::Dialog& d) { d.endDialog(-1); });
+        seam::setFormShownHook([](forms::Form& f) { f.endDialog(-1); });
         DispatchCommand(app(), id);
-        seam::setDialogShownHook({});
+        seam::setFormShownHook({});
         bool notBuilt = false;
         for (const auto& shown : Messages())
             notBuilt = notBuilt || shown.text.contains(QStringLiteral("not built yet"));
