@@ -39,7 +39,7 @@ bool Contains(const std::string& text, const std::string& part) {
 class CliCloneTest : public ::testing::Test {
 protected:
     RdfFolder folder;
-    const RadioDocument document = link::testing::PatternDocument(9);
+    const RadioDocument document = link::testing::TaggedPatternDocument(9);
 };
 
 TEST_F(CliCloneTest, ReadSavesTheRadiosImageWithNamesFromTheAlphaTags) {
@@ -116,7 +116,7 @@ TEST_F(CliCloneTest, TerminationCancelsTheReadCleanly) {
 }
 
 TEST_F(CliCloneTest, WriteGivesTheRadioTheImageAndTheTemplatesBytes) {
-    RadioDocument templateDocument = link::testing::PatternDocument(40);
+    RadioDocument templateDocument = test_support::PatternDocument(40);
     const auto in = folder.write("in.rdf", document);
     const auto templ = folder.write("template.rdf", templateDocument);
     struct Case {

@@ -2,6 +2,7 @@
 // Images for the transfer tests.
 
 #include "model/radio_document.h"
+#include "tests/support/pattern_documents.h"
 
 #include <array>
 #include <cstdint>
@@ -9,16 +10,8 @@
 
 namespace zelmora::link::testing {
 
-using ImageBytes = std::array<std::uint8_t, kImageSize>;
-
-// Every byte different from its neighbours, so a shifted or dropped byte shows.
-inline ImageBytes PatternImage(std::uint8_t seed = 0) {
-    ImageBytes image{};
-    for (std::size_t i = 0; i < image.size(); ++i) {
-        image[i] = static_cast<std::uint8_t>(i * 7 + 3 + seed);
-    }
-    return image;
-}
+using test_support::ImageBytes;
+using test_support::PatternImage;
 
 // The sum of bytes 4 to 3923 modulo 256, worked out here independently of the model.
 inline std::uint8_t ExpectedChecksum(const ImageBytes& image) {

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(RadioLinkTest, GoodReadReceivesTheImageByteForByte) {
-    const RadioDocument sent = testing::PatternDocument(3);
+    const RadioDocument sent = test_support::PatternDocument(3);
     startRadio({"send", folder.write("radio.rdf", sent).string(), "--fast", "--delay", "500"});
     RadioDocument received;
     CloneReader reader(port, host, received.image());
@@ -74,7 +74,7 @@ TEST_F(RadioLinkTest, GoodReadReceivesTheImageByteForByte) {
 }
 
 TEST_F(RadioLinkTest, GoodWriteGivesTheRadioTheImageByteForByte) {
-    const RadioDocument document = testing::PatternDocument(5);
+    const RadioDocument document = test_support::PatternDocument(5);
     const auto saved = folder.path("radio-got.rdf");
     startRadio({"receive", saved.string(), "--delay", "0"});
     CloneWriter writer(port, host, document.image());
@@ -94,8 +94,8 @@ TEST_F(RadioLinkTest, GoodWriteGivesTheRadioTheImageByteForByte) {
 }
 
 TEST_F(RadioLinkTest, WrongChecksumByteIsAChecksumError) {
-    startRadio({"send", folder.write("radio.rdf", testing::PatternDocument()).string(), "--fast",
-                "--bad-checksum", "--delay", "500"});
+    startRadio({"send", folder.write("radio.rdf", test_support::PatternDocument()).string(),
+                "--fast", "--bad-checksum", "--delay", "500"});
     RadioDocument received;
     CloneReader reader(port, host, received.image());
     ASSERT_TRUE(reader.start());
@@ -107,8 +107,8 @@ TEST_F(RadioLinkTest, WrongChecksumByteIsAChecksumError) {
 }
 
 TEST_F(RadioLinkTest, StalledReadTimesOutThreeQuartersToOneSecondAfterTheLastByte) {
-    startRadio({"send", folder.write("radio.rdf", testing::PatternDocument()).string(), "--fast",
-                "--stop-after", "2000", "--delay", "500"});
+    startRadio({"send", folder.write("radio.rdf", test_support::PatternDocument()).string(),
+                "--fast", "--stop-after", "2000", "--delay", "500"});
     RadioDocument received;
     CloneReader reader(port, host, received.image());
     ASSERT_TRUE(reader.start());
@@ -123,7 +123,7 @@ TEST_F(RadioLinkTest, StalledReadTimesOutThreeQuartersToOneSecondAfterTheLastByt
 
 TEST_F(RadioLinkTest, MissingEchoIsASendDataErrorAfterTwoAndAHalfSeconds) {
     startRadio({"receive", folder.path("unused.rdf").string(), "--no-echo", "--delay", "0"});
-    const RadioDocument document = testing::PatternDocument();
+    const RadioDocument document = test_support::PatternDocument();
     CloneWriter writer(port, host, document.image());
     host.onIdle = [&] { writer.cancel(); };
     ASSERT_TRUE(writer.start());
@@ -140,8 +140,8 @@ TEST_F(RadioLinkTest, MissingEchoIsASendDataErrorAfterTwoAndAHalfSeconds) {
 }
 
 TEST_F(RadioLinkTest, DeviceVanishingMidReadEndsItOnce) {
-    startRadio({"send", folder.write("radio.rdf", testing::PatternDocument()).string(), "--fast",
-                "--hangup-after", "1000", "--delay", "500"});
+    startRadio({"send", folder.write("radio.rdf", test_support::PatternDocument()).string(),
+                "--fast", "--hangup-after", "1000", "--delay", "500"});
     RadioDocument received;
     CloneReader reader(port, host, received.image());
     ASSERT_TRUE(reader.start());
@@ -158,7 +158,7 @@ TEST_F(RadioLinkTest, DeviceVanishingMidReadEndsItOnce) {
 TEST_F(RadioLinkTest, DeviceVanishingMidWriteEndsItOnce) {
     startRadio(
         {"receive", folder.path("unused.rdf").string(), "--hangup-after", "500", "--delay", "0"});
-    const RadioDocument document = testing::PatternDocument();
+    const RadioDocument document = test_support::PatternDocument();
     CloneWriter writer(port, host, document.image());
     host.onIdle = [&] { writer.cancel(); };
     ASSERT_TRUE(writer.start());
@@ -211,7 +211,7 @@ std::vector<std::uint8_t> ReceivedSince(const PtyLine& pty, qsizetype from) {
 }
 
 TEST_F(PlayedRadioTest, WriteAfterASendDataErrorStartsOverFromByteZero) {
-    const RadioDocument document = testing::PatternDocument(7);
+    const RadioDocument document = test_support::PatternDocument(7);
     CloneWriter writer(port, host, document.image());
     pty.echo = false;
     ASSERT_TRUE(writer.start());
@@ -234,7 +234,7 @@ TEST_F(PlayedRadioTest, WriteAfterASendDataErrorStartsOverFromByteZero) {
 }
 
 TEST_F(PlayedRadioTest, CancelInTheMiddleOfAWriteSendsNothingMore) {
-    const RadioDocument document = testing::PatternDocument();
+    const RadioDocument document = test_support::PatternDocument();
     CloneWriter writer(port, host, document.image());
     pty.echo = true;
     ASSERT_TRUE(writer.start());

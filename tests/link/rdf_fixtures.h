@@ -15,11 +15,9 @@
 
 namespace zelmora::link::testing {
 
-inline RadioDocument PatternDocument(std::uint8_t seed = 0) {
-    RadioDocument document;
-    MakeNewDocument(document);
-    const ImageBytes pattern = PatternImage(seed);
-    std::copy(pattern.begin(), pattern.end(), document.image().begin());
+// A pattern document whose channel 1 carries the alpha tag "HOME1", which a read names it by.
+inline RadioDocument TaggedPatternDocument(int seed = 0) {
+    RadioDocument document = test_support::PatternDocument(seed);
     SetAlphaTag(document, 1, "HOME1");
     return document;
 }

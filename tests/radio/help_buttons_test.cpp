@@ -19,7 +19,7 @@ TEST(HelpButtons, EachDialogOpensItsOwnHelpPage) {
     Watchdog watchdog;
     OpenedPty pty;
     ASSERT_TRUE(pty.opened());
-    RadioDocument work = SampleDocument(30);
+    RadioDocument work = PatternDocument(30);
     TemporaryProfile profileFile;
     platform::Profile profile(profileFile.path());
     bool useTemplate = false;

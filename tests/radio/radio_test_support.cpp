@@ -1,7 +1,6 @@
 #include "radio_test_support.h"
 
 #include "model/clone_checksum.h"
-#include "model/new_document.h"
 #include "platform/serial/serial_link.h"
 #include "radio/port_setup.h"
 
@@ -61,16 +60,6 @@ Watchdog::Watchdog() {
         }
     });
     timer_.start(kWatchdogMilliseconds);
-}
-
-RadioDocument SampleDocument(int seed) {
-    RadioDocument document;
-    MakeNewDocument(document);
-    CloneImage image = document.image();
-    for (std::size_t i = 0; i < image.size(); ++i) {
-        image[i] = static_cast<std::uint8_t>((i * 7 + static_cast<std::size_t>(seed) * 13) & 0xFF);
-    }
-    return document;
 }
 
 QByteArray Bytes(ConstCloneImage image) {

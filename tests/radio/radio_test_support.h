@@ -5,6 +5,7 @@
 
 #include "model/radio_document.h"
 #include "platform/dialog.h"
+#include "tests/support/pattern_documents.h"
 #include "tests/support/pty_line.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@
 
 namespace zelmora::radio::test {
 
+using test_support::PatternDocument;
 using test_support::PtyLine;
 
 // Clicks the control as the user would (nothing happens when it is disabled).
@@ -66,8 +68,6 @@ private:
     bool fired_ = false;
 };
 
-// A new document whose image is filled with a pattern that differs with `seed`.
-RadioDocument SampleDocument(int seed);
 // What a radio sends in its sending mode: the image and its checksum byte.
 QByteArray CloneStream(ConstCloneImage image, bool rightChecksum = true);
 QByteArray Bytes(ConstCloneImage image);

@@ -35,7 +35,7 @@ protected:
 
     Watchdog watchdog;
     OpenedPty pty;
-    RadioDocument work = SampleDocument(0); // what the image held before the read
+    RadioDocument work = PatternDocument(0); // what the image held before the read
 };
 
 ReadDialog& AsRead(Dialog& d) {
@@ -43,7 +43,7 @@ ReadDialog& AsRead(Dialog& d) {
 }
 
 TEST_F(ReadDialogTest, AGoodReadFillsTheImageByteForByte) {
-    const RadioDocument radio = SampleDocument(1);
+    const RadioDocument radio = PatternDocument(1);
     DialogScript script;
     script.then(kReadDialog, [&](Dialog&) { pty.line.send(CloneStream(radio.image())); });
 
@@ -54,8 +54,8 @@ TEST_F(ReadDialogTest, AGoodReadFillsTheImageByteForByte) {
 }
 
 TEST_F(ReadDialogTest, ChecksumErrorOffersRetryAndTheRetryStartsAgainAtByteZero) {
-    const RadioDocument first = SampleDocument(2);
-    const RadioDocument second = SampleDocument(3);
+    const RadioDocument first = PatternDocument(2);
+    const RadioDocument second = PatternDocument(3);
     std::unique_ptr<Poll> afterRetry;
     platform::testing::queueMessageAnswer(MessageAnswer::Retry);
 
@@ -85,7 +85,7 @@ TEST_F(ReadDialogTest, ChecksumErrorOffersRetryAndTheRetryStartsAgainAtByteZero)
 }
 
 TEST_F(ReadDialogTest, CancelInTheMiddleEndsTheReadWithoutAMessage) {
-    const RadioDocument radio = SampleDocument(4);
+    const RadioDocument radio = PatternDocument(4);
     std::unique_ptr<Poll> whenHalfIn;
     DialogScript script;
     script.then(kReadDialog, [&](Dialog& d) {
@@ -105,7 +105,7 @@ TEST_F(ReadDialogTest, CancelInTheMiddleEndsTheReadWithoutAMessage) {
 }
 
 TEST_F(ReadDialogTest, ARadioThatStopsSendingTimesOut) {
-    const RadioDocument radio = SampleDocument(5);
+    const RadioDocument radio = PatternDocument(5);
     platform::testing::queueMessageAnswer(MessageAnswer::Cancel);
     DialogScript script;
     script.then(kReadDialog, [&](Dialog&) { pty.line.send(CloneStream(radio.image()).left(700)); });
@@ -115,7 +115,7 @@ TEST_F(ReadDialogTest, ARadioThatStopsSendingTimesOut) {
 }
 
 TEST_F(ReadDialogTest, AVanishedDeviceEndsTheReadWithItsMessageOnce) {
-    const RadioDocument radio = SampleDocument(6);
+    const RadioDocument radio = PatternDocument(6);
     DialogScript script;
     script.then(kReadDialog, [&](Dialog&) {
         pty.line.send(CloneStream(radio.image()).left(100));
@@ -133,7 +133,7 @@ TEST_F(ReadDialogTest, AVanishedDeviceEndsTheReadWithItsMessageOnce) {
 TEST(ReadWithoutPort, SaysThePortCannotBeUsedAndFails) {
     platform::testing::clearShownMessages();
     platform::CloseSerialPort();
-    RadioDocument work = SampleDocument(7);
+    RadioDocument work = PatternDocument(7);
     const QByteArray before = Bytes(work.image());
 
     EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 0);

@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(StandInTest, ReadsTheImageTheRadioSends) {
-    const RadioDocument radio = SampleDocument(21);
+    const RadioDocument radio = PatternDocument(21);
     CollectingMessageSink sink;
     ASSERT_TRUE(WriteRadioDataFile(sink, radio, platform::ToFsPath(file("radio.rdf"))));
     StandIn standIn({"send", file("radio.rdf").toStdString(), "--fast", "--wait-enter"});
@@ -70,7 +70,7 @@ TEST_F(StandInTest, ReadsTheImageTheRadioSends) {
     // The user starts the radio's sending mode once the dialog is up.
     DialogScript script;
     script.then(QStringLiteral("DlgReadFT3000"), [&](Dialog&) { standIn.pressEnter(); });
-    RadioDocument work = SampleDocument(22);
+    RadioDocument work = PatternDocument(22);
     EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 1);
     EXPECT_EQ(Bytes(work.image()), Bytes(radio.image()));
     EXPECT_TRUE(platform::testing::shownMessages().empty());
@@ -81,7 +81,7 @@ TEST_F(StandInTest, WritesTheImageIntoTheRadio) {
     StandIn standIn({"receive", file("received.rdf").toStdString(), "--fast", "--delay", "0"});
     ASSERT_TRUE(standIn.openPort());
 
-    const RadioDocument document = SampleDocument(23);
+    const RadioDocument document = PatternDocument(23);
     RadioDocument work = document;
     bool useTemplate = false;
     QString templateFile;

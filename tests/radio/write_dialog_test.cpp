@@ -41,7 +41,7 @@ protected:
     TemplateSettings settings() { return {useTemplate, templateFile, dataDirectory, profile}; }
     // A radio data file whose four template bytes differ from the document's.
     QString writeTemplateFile() {
-        RadioDocument t = SampleDocument(9);
+        RadioDocument t = PatternDocument(9);
         CloneImage image = t.image();
         image[0] = 0xA1;
         image[1] = 0xB2;
@@ -60,8 +60,8 @@ protected:
     bool useTemplate = false;
     QString templateFile;
     QString dataDirectory = profileFile.dir();
-    RadioDocument document = SampleDocument(8); // the current document
-    RadioDocument work = document;              // the copy that is sent
+    RadioDocument document = PatternDocument(8); // the current document
+    RadioDocument work = document;               // the copy that is sent
 };
 
 TEST_F(WriteDialogTest, AGoodWriteSendsTheImageAndItsChecksumThenSaysItIsDone) {
@@ -203,7 +203,7 @@ TEST_F(WriteDialogTest, TemplateBytesGoIntoTheOutgoingImageAndItsChecksum) {
     ASSERT_NE(CloneChecksum(image), CloneChecksum(document.image()));
     EXPECT_EQ(pty.line.received(), CloneStream(image));
     EXPECT_EQ(Bytes(work.image()), Bytes(image)) << "the work copy carries the template bytes";
-    EXPECT_EQ(document, SampleDocument(8)) << "the document itself is untouched";
+    EXPECT_EQ(document, PatternDocument(8)) << "the document itself is untouched";
 }
 
 TEST_F(WriteDialogTest, AnUnusableTemplateFileIsReportedAndTheWriteStaysIdle) {

@@ -9,6 +9,7 @@
 #include "model/radio_document.h"
 #include "model/rdf_file.h"
 #include "serial_client.h"
+#include "tests/support/pattern_documents.h"
 #include "tests/support/radio_process.h"
 
 #include <cstdlib>
@@ -25,16 +26,6 @@ using test_support::RadioProcess;
 inline constexpr std::size_t kStream = kImageSize + 1;
 using namespace std::chrono_literals;
 
-inline RadioDocument SampleDocument() {
-    RadioDocument document;
-    MakeNewDocument(document);
-    CloneImage image = document.image();
-    for (std::size_t i = 0; i < image.size(); ++i) {
-        image[i] = static_cast<std::uint8_t>((i * 7 + i / 256) % 251);
-    }
-    return document;
-}
-
 // The image followed by its checksum byte: what the radio sends and what it expects.
 inline std::vector<std::uint8_t> StreamOf(const RadioDocument& document) {
     std::vector<std::uint8_t> stream(document.image().begin(), document.image().end());
@@ -48,7 +39,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "zelmora-radio-XXXXXX");
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        sample_ = SampleDocument();
+        sample_ = test_support::PatternDocument();
         samplePath_ = folder_ / "sample.rdf";
         CollectingMessageSink sink;
         ASSERT_TRUE(WriteRadioDataFile(sink, sample_, samplePath_));
