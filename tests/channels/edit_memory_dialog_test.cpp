@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -87,6 +88,31 @@ TEST_F(EditMemoryDialog, OpensCaptionedWithTheReceiveFrequencySelected) {
     EXPECT_EQ(RunEditMemory(nullptr, work, 1, bands, {}), kEditCancelled);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(work == current);
+}
+
+TEST_F(EditMemoryDialog, EveryControlIsNamedForScreenReaders) {
+    whenShown([](forms::Form& form) {
+        for (const auto& c : form.controls()) {
+            if (c.tmpl.id == -1 || c.tmpl.kind == forms::ControlKind::GroupBox) {
+                continue;
+            }
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(platform::controlWidget(form, c.tmpl.id));
+            ASSERT_NE(accessible, nullptr) << c.tmpl.id;
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << c.tmpl.id;
+        }
+        // The tag and the comment have no label of their own: the box around each names it.
+        const auto name = [&form](int id) {
+            return QAccessible::queryAccessibleInterface(platform::controlWidget(form, id))
+                ->text(QAccessible::Name)
+                .trimmed();
+        };
+        EXPECT_EQ(name(kAlphaTag), "Alpha Display");
+        EXPECT_EQ(name(kComment), "Comment");
+        form.endDialog(kEditCancelled);
+    });
+    RunEditMemory(nullptr, work, 5, bands, {});
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(EditMemoryDialog, TabVisitsEveryEnabledControlInReadingOrder) {
