@@ -42,9 +42,9 @@ forms::DialogTemplate DLGEDITMEMORY() {
     add(kRxDecode, ControlKind::CheckBox, "RX Decode", 60, 80, 46, 10);
 
     add(kNone, ControlKind::GroupBox, " DCS ", 6, 100, 104, 30);
-    add(kNone, ControlKind::Static, "Code", 12, 114, 20, 8);
-    add(kDcsCode, ControlKind::DropDownList, "", 34, 112, 36, 90, forms::kVerticalScroll);
-    add(kDcsEnable, ControlKind::CheckBox, "Enable", 76, 113, 30, 10);
+    add(kNone, ControlKind::Static, "Code", 12, 114, 18, 8);
+    add(kDcsCode, ControlKind::DropDownList, "", 32, 112, 34, 90, forms::kVerticalScroll);
+    add(kDcsEnable, ControlKind::CheckBox, "Enable", 70, 113, 38, 10);
 
     add(kOffsetGroup, ControlKind::GroupBox, " Transmit Offset ", 116, 4, 90, 60);
     add(kSimplexButton, ControlKind::RadioButton, "None (Simplex)", 122, 15, 78, 10,
@@ -60,8 +60,8 @@ forms::DialogTemplate DLGEDITMEMORY() {
     add(kPageCode, ControlKind::Edit, "", 164, 89, 36, 12);
 
     add(kNone, ControlKind::GroupBox, " Alpha Display ", 116, 106, 90, 26);
-    add(kAlphaTag, ControlKind::Edit, "", 122, 116, 40, 12);
-    add(kAlphaEnable, ControlKind::CheckBox, "Enable", 168, 117, 34, 10);
+    add(kAlphaTag, ControlKind::Edit, "", 122, 116, 38, 12);
+    add(kAlphaEnable, ControlKind::CheckBox, "Enable", 164, 117, 40, 10);
 
     add(kCommentGroup, ControlKind::GroupBox, " Comment ", 6, 136, 200, 30);
     add(kComment, ControlKind::Edit, "", 12, 148, 188, 12);

@@ -1,6 +1,9 @@
 #include "tools/screenshots/scenes.h"
 
+#include "channels/edit_memory_dialog.h"
 #include "link/clone_messages.h"
+#include "model/channel_numbering.h"
+#include "model/new_document.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -98,6 +101,30 @@ void WriteCompletedDialog(Shooter& shooter, shell::App& app) {
                         [&] { radio::WriteDoneDialog().exec(app.windows.mainWindow()); });
 }
 
+// A repeater memory with a tone, a tag and a comment, so that every part of the dialog has
+// something to show; the debug boxes are on, as the widest the dialog gets.
+void EditMemoryDialog(Shooter& shooter, shell::App& app) {
+    RadioDocument work;
+    MakeNewDocument(work);
+    constexpr int kChannel = 2;
+    const MemoryChannel record = *ChannelAt(work, kChannel);
+    record.setRxFrequency(14694000);
+    record.setOffsetDirection(kOffsetMinus);
+    record.setShiftOrTx(60000);
+    record.setToneMode(kToneEncode);
+    record.setToneIndex(12);
+    record.setProgrammed(true);
+    record.setAlphaDisplay(true);
+    SetAlphaTag(work, kChannel, "RPT 1");
+    SetChannelInUse(work, kChannel, true);
+    work.setChannelComment(*ChannelSlot(kChannel), "Club repeater, hill top");
+    BandMemory bandMemory;
+    shooter.shootModalWindow(Png("edit_memory_dialog"), [&] {
+        channels::RunEditMemory(app.windows.mainWindow(), work, kChannel, bandMemory,
+                                {.debug = true});
+    });
+}
+
 void TemplateWarning(Shooter& shooter, shell::App& app) {
     shooter.shootModalWindow(Png("template_warning"), [&] {
         platform::showMessage(app.windows.ownerWindow(),
@@ -151,6 +178,7 @@ constexpr Scene kScenes[] = {
     {"read_dialog", ReadDialog},
     {"write_dialog", WriteDialog},
     {"write_completed_dialog", WriteCompletedDialog},
+    {"edit_memory_dialog", EditMemoryDialog},
     {"template_warning", TemplateWarning},
     {"communications_error", CommunicationsError},
     {"help_window", HelpContents},
