@@ -1,6 +1,10 @@
 #include "platform/list_window.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -16,11 +20,39 @@ ListWindow::ListWindow(const QString& title, int maxLines, QWidget* parent)
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setAccessibleName(title);
     list_->setUniformItemSizes(true);
-    // Output to read, not to choose from: nothing is highlighted, and the scroll bar stays in
-    // place so the text does not shift when the list grows past one screen.
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Users paste the output into reports: lines are selected as in a text list and copied.
+    // The scroll bar stays in place so the text does not shift when the list grows past one
+    // screen.
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copy = new QAction(tr("&Copy"), list_);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &ListWindow::copySelection);
+    auto* selectAll = new QAction(tr("Select &All"), list_);
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(selectAll, &QAction::triggered, list_, &QListWidget::selectAll);
+    list_->addActions({copy, selectAll});
+    // The keys also work while the window is not the active one (the shortcuts need that).
+    list_->installEventFilter(this);
     setFocusProxy(list_);
+}
+
+bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            copySelection();
+            return true;
+        }
+        if (key->matches(QKeySequence::SelectAll)) {
+            list_->selectAll();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ListWindow::addLine(const QString& line) {
@@ -29,7 +61,7 @@ void ListWindow::addLine(const QString& line) {
         delete list_->takeItem(0);
     }
     list_->addItem(line);
-    list_->setCurrentRow(list_->count() - 1);
+    // The newest line comes into view; what the user has selected stays selected.
     list_->scrollToBottom();
     list_->setUpdatesEnabled(true);
 }
@@ -44,6 +76,23 @@ QStringList ListWindow::lines() const {
         result << list_->item(row)->text();
     }
     return result;
+}
+
+QString ListWindow::selectedText() const {
+    QString text;
+    for (int row = 0; row < list_->count(); ++row) {
+        if (list_->item(row)->isSelected()) {
+            text += list_->item(row)->text() + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+void ListWindow::copySelection() const {
+    const QString text = selectedText();
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
 }
 
 ListWindowSlot::ListWindowSlot(QString title, int maxLines, QRect placement)

@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window filled by a list of text lines in the fixed-pitch font: trace output that
 // the user can move, size, minimise and close. It keeps the newest lines up to a limit and
-// shows the last one added.
+// shows the last one added. Lines can be selected (mouse, Shift, Ctrl+A) and copied with Ctrl+C
+// or the context menu, one line of text per list line, for pasting into a report.
 
 #include <QPointer>
 #include <QRect>
@@ -22,7 +23,13 @@ public:
     void addLine(const QString& line);
     void clear();
     QStringList lines() const;
+    // The selected lines in list order, each followed by a line break; empty when none is.
+    QString selectedText() const;
+    void copySelection() const; // to the clipboard; nothing selected leaves it as it was
     QListWidget* list() const { return list_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QListWidget* list_;

@@ -81,9 +81,9 @@ constexpr std::array<CommandEntry, 28> kCommands = {{
     {kPagingOptions, true, [](App& app) { DoPagingOptions(Owner(app)); }},
     {kAutodial, true, [](App& app) { DoAutodial(Owner(app)); }},
     // The diagnostic commands copy the panel themselves.
-    {kReferenceCopy, false, [](App& app) { ReferenceCopy(Owner(app)); }},
-    {kListDocument, false, [](App& app) { ListDocument(Owner(app)); }},
-    {kReferenceCompare, false, [](App& app) { ReferenceCompare(Owner(app)); }},
+    {kReferenceCopy, false, [](App& app) { ReferenceCopy(app.documents, app.windows); }},
+    {kListDocument, false, [](App& app) { ListDocument(app.documents, app.windows); }},
+    {kReferenceCompare, false, [](App& app) { ReferenceCompare(app.documents, app.windows); }},
 }};
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "shell/feature_entry_points.h"
 
 #include "channels/edit_memory_dialog.h"
+#include "diag/debug_window.h"
+#include "diag/diagnostics.h"
 #include "model/run_state.h"
 #include "platform/message_box.h"
 #include "session/documents.h"
+#include "shell/main_panel.h"
 #include "shell/settings.h"
+#include "shell/windows.h"
 
 namespace zelmora::shell {
 namespace {
@@ -51,17 +55,22 @@ void DoMenuEnables(QWidget* owner) {
     NotBuiltYet(owner, QStringLiteral("The menu enables"));
 }
 
-void ListDocument(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("The document listing"));
+void ListDocument(Documents& documents, Windows& windows) {
+    PanelToDocument(documents, windows);
+    diag::ListDocument(documents.currentDocument, windows.debugWindow());
 }
-void ReferenceCopy(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("The reference copy"));
+void ReferenceCopy(Documents& documents, Windows& windows) {
+    PanelToDocument(documents, windows);
+    diag::ReferenceCopy(documents.currentDocument, documents.referenceBuffer);
 }
-void ReferenceCompare(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("The reference comparison"));
+void ReferenceCompare(Documents& documents, Windows& windows) {
+    PanelToDocument(documents, windows);
+    diag::ReferenceCompare(documents.currentDocument, documents.referenceBuffer,
+                           windows.debugWindow());
 }
 
-// No diagnostic window can exist before the diagnostics are built.
-void CloseDebugWindow() {}
+void CloseDebugWindow(Windows& windows) {
+    windows.closeDebugWindow();
+}
 
 } // namespace zelmora::shell

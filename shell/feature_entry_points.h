@@ -15,6 +15,7 @@ struct RunState;
 namespace zelmora::shell {
 
 struct Settings;
+class Windows;
 
 void DoBankAllocation(QWidget* owner);
 // channel: 0 Home, -1 VHF VFO, -2 UHF VFO, -3 800 MHz VFO, -4 Sub VFO. The edit dialog on the
@@ -29,11 +30,12 @@ void DoPagingOptions(QWidget* owner);
 void DoAutodial(QWidget* owner);
 void DoMenuEnables(QWidget* owner);
 
-// The diagnostic commands (with /debug); each copies the panel into the document first.
-void ListDocument(QWidget* owner);
-void ReferenceCopy(QWidget* owner);
-void ReferenceCompare(QWidget* owner);
+// The diagnostic commands (with /debug); each copies the panel into the document first and
+// prints into the "Debug" window.
+void ListDocument(Documents& documents, Windows& windows);
+void ReferenceCopy(Documents& documents, Windows& windows);
+void ReferenceCompare(Documents& documents, Windows& windows);
 // Destroys the diagnostic window if there is one (at the end of the program).
-void CloseDebugWindow();
+void CloseDebugWindow(Windows& windows);
 
 } // namespace zelmora::shell

@@ -66,9 +66,9 @@ std::unique_ptr<App> StartApplication(const QStringList& arguments) {
     return app;
 }
 
-void EndApplication(App&) {
+void EndApplication(App& app) {
     platform::closeHelp();
-    CloseDebugWindow();
+    CloseDebugWindow(app.windows);
     CloseSerialPortAtEnd();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/windows.h"
 
+#include "diag/debug_window.h"
 #include "shell/main_panel.h"
 #include "shell/main_window.h"
 
@@ -32,8 +33,20 @@ void Windows::destroyPanel() {
 }
 
 void Windows::destroy() {
+    closeDebugWindow();
     destroyPanel();
     mainWindow_.reset();
+}
+
+diag::DebugWindow& Windows::debugWindow() {
+    if (!debugWindow_)
+        debugWindow_ = std::make_unique<diag::DebugWindow>();
+    return *debugWindow_;
+}
+
+void Windows::closeDebugWindow() {
+    if (debugWindow_)
+        debugWindow_->close();
 }
 
 } // namespace zelmora::shell

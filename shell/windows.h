@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace zelmora::diag {
+class DebugWindow;
+}
+
 namespace zelmora::shell {
 
 struct App;
@@ -30,9 +34,14 @@ public:
     void destroyPanel();
     void destroy();
 
+    // Where the diagnostic commands print; its window opens with the first line.
+    diag::DebugWindow& debugWindow();
+    void closeDebugWindow();
+
 private:
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<MainPanel> panel_; // destroyed before the window it lives in
+    std::unique_ptr<diag::DebugWindow> debugWindow_;
 };
 
 } // namespace zelmora::shell

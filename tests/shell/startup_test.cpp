@@ -157,14 +157,16 @@ TEST_F(StartupTest, MenuBarHasTheMenusInOrderWithTheVfoPopup) {
 // and Print do not.
 TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
     const std::pair<int, bool> cases[] = {
-        {command::kBankAllocation, false}, {command::kHome, true},
-        {command::kPrint, false},          {command::kSendData, true},
-        {command::kVfoVhf, true},          {command::kMenuEnables, true},
-        {command::kVfoUhf, true},          {command::kVfo800, true},
-        {command::kMemoryView, true},      {command::kMerge, true},
-        {command::kPageCodes, true},       {command::kVfoSub, true},
-        {command::kPagingOptions, true},   {command::kAutodial, true},
-        {command::kComPortSetup, false},   {command::kAbout, false},
+        {command::kBankAllocation, false},  {command::kHome, true},
+        {command::kPrint, false},           {command::kSendData, true},
+        {command::kVfoVhf, true},           {command::kMenuEnables, true},
+        {command::kVfoUhf, true},           {command::kVfo800, true},
+        {command::kMemoryView, true},       {command::kMerge, true},
+        {command::kPageCodes, true},        {command::kVfoSub, true},
+        {command::kPagingOptions, true},    {command::kAutodial, true},
+        {command::kComPortSetup, false},    {command::kAbout, false},
+        {command::kListDocument, true},     {command::kReferenceCopy, true},
+        {command::kReferenceCompare, true},
     };
     start();
     for (const auto& [id, copies] : cases) {
@@ -181,11 +183,9 @@ TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
 }
 
 TEST_F(StartupTest, FeaturesNotBuiltYetSayWhatTheyAre) {
-    const int commands[] = {
-        command::kBankAllocation, command::kPrint,         command::kMenuEnables,
-        command::kMemoryView,     command::kMerge,         command::kPageCodes,
-        command::kPagingOptions,  command::kAutodial,      command::kListDocument,
-        command::kReferenceCopy,  command::kReferenceCompare};
+    const int commands[] = {command::kBankAllocation, command::kPrint,   command::kMenuEnables,
+                            command::kMemoryView,     command::kMerge,   command::kPageCodes,
+                            command::kPagingOptions,  command::kAutodial};
     start();
     for (int id : commands) {
         SCOPED_TRACE(id);
