@@ -1,11 +1,11 @@
 #include "cli/channel_argument.h"
 
 #include "model/channel_numbering.h"
+#include "model/leading_number.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <string>
 #include <utility>
 
@@ -35,13 +35,12 @@ std::optional<int> ParseChannelArgument(const RadioDocument& document, std::stri
             return channel;
         }
     }
-    int number = 0;
-    const auto [end, error] = std::from_chars(lower.data(), lower.data() + lower.size(), number);
-    if (error == std::errc() && end == lower.data() + lower.size()) {
-        if (number >= kFirstMemory && number <= kLastScanLimit) {
-            return number;
+    if (const auto number = WholeNumber(lower)) {
+        if (*number > static_cast<std::uint64_t>(kLastScanLimit)) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        const int channel = static_cast<int>(*number);
+        return channel >= kFirstMemory ? std::optional<int>(channel) : std::nullopt;
     }
     // Labels follow the bank table, so they are looked up in this document.
     for (int channel = kFirstMemory; channel <= kLastScanLimit; ++channel) {

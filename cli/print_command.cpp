@@ -3,12 +3,13 @@
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "cli/document_output.h"
+#include "model/leading_number.h"
 #include "model/memory_listing.h"
 #include "model/path_text.h"
 #include "platform/print_job.h"
 
 #include <QString>
-#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 
@@ -44,12 +45,11 @@ int RunPrint(const std::vector<std::string>& args, CommandIo& io) {
                 pdf = value;
                 continue;
             }
-            const auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), copies);
-            if (error != std::errc() || end != value.data() + value.size() || copies < 1 ||
-                copies > kMostCopies) {
+            const auto number = WholeNumber(value);
+            if (!number || *number < 1 || *number > static_cast<std::uint64_t>(kMostCopies)) {
                 return UsageError(kPrint, io, "--copies takes a number from 1 to 999");
             }
+            copies = static_cast<int>(*number);
         } else if (arg.starts_with("--")) {
             return UsageError(kPrint, io, "unknown option '" + arg + "'");
         } else if (input.input.empty()) {

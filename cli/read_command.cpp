@@ -7,12 +7,14 @@
 #include "link/clone_reader.h"
 #include "link/received_image.h"
 #include "model/channel_summary.h"
+#include "model/leading_number.h"
 #include "model/new_document.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
 #include "platform/serial/serial_link.h"
 
-#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 
@@ -34,9 +36,12 @@ const Command kRead{
     &RunRead};
 
 bool ParseSeconds(const std::string& text, int& seconds) {
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
-    return ec == std::errc() && ptr == end && seconds > 0;
+    const auto number = WholeNumber(text);
+    if (!number || *number == 0 || *number > static_cast<std::uint64_t>(INT_MAX)) {
+        return false;
+    }
+    seconds = static_cast<int>(*number);
+    return true;
 }
 
 int RunRead(const std::vector<std::string>& args, CommandIo& io) {

@@ -35,4 +35,20 @@ int LeadingDecimal(std::string_view text) {
     return static_cast<int>(std::clamp(LeadingDecimal64(text), kMin, kMax));
 }
 
+std::optional<std::uint64_t> WholeNumber(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
+    }
+    return value;
+}
+
 } // namespace zelmora

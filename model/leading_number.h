@@ -4,6 +4,7 @@
 // gives 0.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace zelmora {
@@ -16,5 +17,10 @@ std::int64_t LeadingDecimal64(std::string_view text);
 
 // The number clamped to the range of int.
 int LeadingDecimal(std::string_view text);
+
+// For command-line values, which are a number or wrong: the number when the whole text is
+// decimal digits (no sign, no white space), else nothing. A value beyond the range saturates at
+// the largest, so "too large" is still a number.
+std::optional<std::uint64_t> WholeNumber(std::string_view text);
 
 } // namespace zelmora

@@ -3,7 +3,10 @@
 #include "model/leading_number.h"
 
 #include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 namespace zelmora {
 namespace {
@@ -32,6 +35,29 @@ TEST(LeadingNumber, ReadsWhiteSpaceSignAndDigitsAndClampsToInt) {
     // The wide reader saturates far above int, for the frequency fields.
     EXPECT_EQ(LeadingDecimal64("99999999999"), 99999999999);
     EXPECT_EQ(LeadingDecimal64("-99999999999999999999"), -kLeadingNumberLimit);
+}
+
+TEST(WholeNumber, TakesOnlyDigitsAndSaturates) {
+    constexpr auto kMax = std::numeric_limits<std::uint64_t>::max();
+    struct Case {
+        const char* text;
+        std::optional<std::uint64_t> expected;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"250", 250},
+        {"", std::nullopt},
+        {"+5", std::nullopt},
+        {"-5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"5s", std::nullopt},
+        {"18446744073709551615", kMax},
+        {"99999999999999999999999", kMax}, // too large is still a number
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WholeNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/radio/radio_options.h"
 
-#include <charconv>
+#include "model/leading_number.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -16,14 +17,12 @@ struct NumberOrError {
 };
 
 NumberOrError ParseNumber(std::string_view option, std::string_view text) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, value);
-    if (text.empty() || failure == std::errc::invalid_argument || stop != end) {
+    const auto value = WholeNumber(text);
+    if (!value) {
         return {std::nullopt, "option '" + std::string(option) + "' needs a whole number, not '" +
                                   std::string(text) + "'"};
     }
-    if (failure == std::errc::result_out_of_range || value > kLargestNumber) {
+    if (*value > kLargestNumber) {
         return {std::nullopt, "the value of '" + std::string(option) + "' is too large"};
     }
     return {value, {}};
