@@ -42,8 +42,11 @@ forms::DialogTemplate AutodialTemplate() {
         const int row = (entry - 1) % kRows;
         const int x = 8 + column * kColumnWidth;
         const int y = 18 + row * kRowHeight;
-        t.controls.push_back({-1, ControlKind::Static, QString::fromStdString(AutodialLabel(entry)),
-                              x, y + 2, 16, 8});
+        const QString label = QString::fromStdString(AutodialLabel(entry));
+        t.controls.push_back({-1, ControlKind::Static, label, x, y + 2, 16, 8});
+        // Unseen labels name the two fields for screen readers.
+        t.controls.push_back({-1, ControlKind::Static, QStringLiteral("Name ") + label, x + 18, y,
+                              42, 8, forms::kHidden});
         t.controls.push_back({NameId(entry),
                               ControlKind::Edit,
                               {},
@@ -53,6 +56,8 @@ forms::DialogTemplate AutodialTemplate() {
                               12,
                               forms::kNoStyle,
                               kAutodialNameLimit});
+        t.controls.push_back({-1, ControlKind::Static, QStringLiteral("Number ") + label, x + 64, y,
+                              106, 8, forms::kHidden});
         t.controls.push_back({NumberId(entry),
                               ControlKind::Edit,
                               {},

@@ -47,7 +47,12 @@ forms::DialogTemplate PageCodesTemplate() {
         const int x = 8 + column * kColumnWidth;
         const int y = 44 + row * 16;
         t.controls.push_back({-1, ControlKind::Static, QString::number(slot), x, y + 2, 10, 8});
+        t.controls.push_back({-1, ControlKind::Static, QStringLiteral("Page Code %1").arg(slot),
+                              x + 12, y, 30, 8, forms::kHidden});
         t.controls.push_back({CodeId(slot), ControlKind::Edit, {}, x + 12, y, 30, 12});
+        // Unseen labels name the field and the box (which has no text) for screen readers.
+        t.controls.push_back({-1, ControlKind::Static, QStringLiteral("Decode %1").arg(slot),
+                              x + 58, y, 12, 8, forms::kHidden});
         t.controls.push_back({DecodeId(slot), ControlKind::CheckBox, {}, x + 58, y, 12, 12});
     }
     t.controls.push_back({forms::kIdOk, ControlKind::PushButton, QStringLiteral("OK"), 8, 100, 50,

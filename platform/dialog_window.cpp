@@ -265,9 +265,15 @@ void DialogWindow::nameForAccessibility(ControlKind kind, QWidget* widget, Stati
     case ControlKind::GroupBox:
         widget->setAccessibleName(static_cast<QGroupBox*>(widget)->title().trimmed());
         break;
+    case ControlKind::CheckBox:
+        // A check box without a text of its own (one of a column under a heading) goes by the
+        // label in front of it.
+        if (label != nullptr && static_cast<QAbstractButton*>(widget)->text().isEmpty()) {
+            widget->setAccessibleName(label->text());
+        }
+        break;
     case ControlKind::Static:
     case ControlKind::PushButton:
-    case ControlKind::CheckBox:
     case ControlKind::RadioButton:
     case ControlKind::OwnerDrawButton:
         break; // named by their own text, or by the code that draws them

@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "paging/paging_dialogs.h"
 #include "platform/help.h"
 #include "shell/about_dialog.h"
 #include "shell/app.h"
@@ -73,13 +74,14 @@ constexpr std::array<CommandEntry, 28> kCommands = {{
      }},
     {kMemoryView, true, [](App& app) { DoMemoryList(Owner(app)); }},
     {kMerge, true, [](App& app) { DoMergeMemories(Owner(app)); }},
-    {kPageCodes, true, [](App& app) { DoPageCodes(Owner(app)); }},
+    {kPageCodes, true, [](App& app) { paging::ShowPageCodes(app.documents, Owner(app)); }},
     {kVfoSub, true,
      [](App& app) {
          DoEditChannel(app.documents, app.settings, app.runState, Owner(app), kSubVfoChannel);
      }},
-    {kPagingOptions, true, [](App& app) { DoPagingOptions(Owner(app)); }},
-    {kAutodial, true, [](App& app) { DoAutodial(Owner(app)); }},
+    {kPagingOptions, true, [](App& app) { paging::ShowPagingOptions(app.documents, Owner(app)); }},
+    {kAutodial, true,
+     [](App& app) { paging::ShowAutodial(app.documents, app.runState, Owner(app)); }},
     // The diagnostic commands copy the panel themselves.
     {kReferenceCopy, false, [](App& app) { ReferenceCopy(app.documents, app.windows); }},
     {kListDocument, false, [](App& app) { ListDocument(app.documents, app.windows); }},

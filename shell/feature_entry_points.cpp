@@ -42,15 +42,6 @@ void DoMemoryList(QWidget* owner) {
 void DoMergeMemories(QWidget* owner) {
     NotBuiltYet(owner, QStringLiteral("Merging memories"));
 }
-void DoPageCodes(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("The paging code memories"));
-}
-void DoPagingOptions(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("The paging options"));
-}
-void DoAutodial(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("The autodial memories"));
-}
 void DoMenuEnables(QWidget* owner) {
     NotBuiltYet(owner, QStringLiteral("The menu enables"));
 }

@@ -25,9 +25,6 @@ void DoEditChannel(Documents& documents, const Settings& settings, RunState& run
 void DoPrintMemories(QWidget* owner);
 void DoMemoryList(QWidget* owner);
 void DoMergeMemories(QWidget* owner);
-void DoPageCodes(QWidget* owner);
-void DoPagingOptions(QWidget* owner);
-void DoAutodial(QWidget* owner);
 void DoMenuEnables(QWidget* owner);
 
 // The diagnostic commands (with /debug); each copies the panel into the document first and

@@ -183,9 +183,8 @@ TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
 }
 
 TEST_F(StartupTest, FeaturesNotBuiltYetSayWhatTheyAre) {
-    const int commands[] = {command::kBankAllocation, command::kPrint,   command::kMenuEnables,
-                            command::kMemoryView,     command::kMerge,   command::kPageCodes,
-                            command::kPagingOptions,  command::kAutodial};
+    const int commands[] = {command::kBankAllocation, command::kPrint, command::kMenuEnables,
+                            command::kMemoryView, command::kMerge};
     start();
     for (int id : commands) {
         SCOPED_TRACE(id);
