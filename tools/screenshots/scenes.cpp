@@ -2,8 +2,12 @@
 
 #include "channels/edit_memory_dialog.h"
 #include "link/clone_messages.h"
+#include "model/autodial.h"
 #include "model/channel_numbering.h"
 #include "model/new_document.h"
+#include "model/page_codes.h"
+#include "model/paging_options.h"
+#include "paging/paging_dialogs.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -125,6 +129,48 @@ void EditMemoryDialog(Shooter& shooter, shell::App& app) {
     });
 }
 
+// The paging and autodial dialogs on a copy of the document with entries filled in, so that
+// the widest texts show; closing them (Cancel) changes nothing.
+Documents PagingDocuments() {
+    Documents documents;
+    MakeNewDocument(documents.currentDocument);
+    const CloneImage image = documents.currentDocument.image();
+    StoreAutodialEntry(image, 1, "HOME", "0123456789ABCD*#-0123456");
+    StoreAutodialEntry(image, 2, "CLUB", "*73#");
+    StoreAutodialEntry(image, 10, "WWWWW", "5551234");
+    StorePageCode(image, kPersonalIdSlot, {1, 2, 3}, true);
+    StorePageCode(image, 4, {9, 0, 7}, true);
+    PagingOptions options = ReadPagingOptions(image);
+    options.dtmfTxDelay = 3;
+    options.answerBack = 2;
+    options.arts = 2;
+    options.cwId = "WWWWWWWW";
+    options.cwIdActive = true;
+    StorePagingOptions(image, options);
+    return documents;
+}
+
+void AutodialDialog(Shooter& shooter, shell::App& app) {
+    Documents documents = PagingDocuments();
+    RunState runState;
+    shooter.shootModalWindow(Png("autodial_dialog"), [&] {
+        paging::ShowAutodial(documents, runState, app.windows.mainWindow());
+    });
+}
+
+void PageCodesDialog(Shooter& shooter, shell::App& app) {
+    Documents documents = PagingDocuments();
+    shooter.shootModalWindow(Png("page_codes_dialog"),
+                             [&] { paging::ShowPageCodes(documents, app.windows.mainWindow()); });
+}
+
+void PagingOptionsDialog(Shooter& shooter, shell::App& app) {
+    Documents documents = PagingDocuments();
+    shooter.shootModalWindow(Png("paging_options_dialog"), [&] {
+        paging::ShowPagingOptions(documents, app.windows.mainWindow());
+    });
+}
+
 void TemplateWarning(Shooter& shooter, shell::App& app) {
     shooter.shootModalWindow(Png("template_warning"), [&] {
         platform::showMessage(app.windows.ownerWindow(),
@@ -179,6 +225,9 @@ constexpr Scene kScenes[] = {
     {"write_dialog", WriteDialog},
     {"write_completed_dialog", WriteCompletedDialog},
     {"edit_memory_dialog", EditMemoryDialog},
+    {"autodial_dialog", AutodialDialog},
+    {"page_codes_dialog", PageCodesDialog},
+    {"paging_options_dialog", PagingOptionsDialog},
     {"template_warning", TemplateWarning},
     {"communications_error", CommunicationsError},
     {"help_window", HelpContents},
