@@ -1,6 +1,7 @@
 // zelmora-cli edit: changes one channel as the edit dialog does when the given fields are
 // changed and OK is pressed: the dialog's own form runs, with its rules and checks.
 
+#include "channels/edit_memory_fill.h"
 #include "channels/edit_memory_form.h"
 #include "channels/edit_memory_template.h"
 #include "cli/channel_argument.h"
@@ -22,8 +23,6 @@
 
 namespace zelmora::cli {
 namespace {
-
-namespace id = channels::edit_id;
 
 int RunEdit(const std::vector<std::string>& args, CommandIo& io);
 
@@ -68,177 +67,6 @@ const Command kEdit{
     "                                AllowAnyFrequency setting does (which is also read)\n",
     &RunEdit};
 
-enum class FieldKind { Radio, Text, Choice, Check };
-
-struct Field {
-    std::string_view option;
-    FieldKind kind;
-    int control;
-};
-
-// In the order in which a user filling the form gives them.
-constexpr Field kFields[] = {
-    {"--offset", FieldKind::Radio, id::kSimplexButton},
-    {"--shift", FieldKind::Text, id::kShift},
-    {"--rx", FieldKind::Text, id::kRxFrequency},
-    {"--tx", FieldKind::Text, id::kTxFrequency},
-    {"--tone", FieldKind::Choice, id::kTone},
-    {"--encode", FieldKind::Check, id::kTxEncode},
-    {"--decode", FieldKind::Check, id::kRxDecode},
-    {"--dcs", FieldKind::Choice, id::kDcsCode},
-    {"--dcs-enable", FieldKind::Check, id::kDcsEnable},
-    {"--paging", FieldKind::Choice, id::kPagingMode},
-    {"--page-code", FieldKind::Text, id::kPageCode},
-    {"--alpha", FieldKind::Text, id::kAlphaTag},
-    {"--alpha-enable", FieldKind::Check, id::kAlphaEnable},
-    {"--step", FieldKind::Choice, id::kStep},
-    {"--power", FieldKind::Choice, id::kPower},
-    {"--skip", FieldKind::Check, id::kSkip},
-    {"--mask", FieldKind::Check, id::kMask},
-    {"--am", FieldKind::Check, id::kAmMode},
-    {"--priority", FieldKind::Check, id::kPriority},
-    {"--baud9600", FieldKind::Check, id::kBaud9600},
-    {"--comment", FieldKind::Text, id::kComment},
-};
-
-const Field* FindField(std::string_view option) {
-    const auto it = std::find_if(std::begin(kFields), std::end(kFields),
-                                 [&](const Field& f) { return f.option == option; });
-    return it == std::end(kFields) ? nullptr : &*it;
-}
-
-// Lower case without blanks and hyphens, so "low1" meets "Low 1" and "trigger-page" meets
-// "Trigger Page".
-std::string Folded(std::string_view text) {
-    std::string folded;
-    for (const char c : text) {
-        if (c != ' ' && c != '-') {
-            folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    return folded;
-}
-
-std::optional<double> Number(std::string_view text) {
-    try {
-        std::size_t used = 0;
-        const std::string s(text);
-        const double value = std::stod(s, &used);
-        return used == s.size() ? std::optional<double>(value) : std::nullopt;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
-// The item of a drop-down list that a value names: tones and steps by their number, DCS codes
-// by their three digits, the other lists by their text.
-int ItemFor(const forms::Form& form, int control, std::string_view value) {
-    const QStringList& items = form.items(control);
-    for (int i = 0; i < items.size(); ++i) {
-        const std::string item = items[i].toStdString();
-        bool match = false;
-        if (control == id::kTone || control == id::kStep) {
-            const auto wanted = Number(value);
-            const auto leading = Number(item.substr(0, item.find(' ')));
-            match = wanted && leading && std::abs(*wanted - *leading) < 1e-6;
-        } else if (control == id::kDcsCode) {
-            const auto wanted = Number(value);
-            const auto code = Number(item);
-            match = wanted && code && *wanted == *code && value.find('.') == std::string::npos;
-        } else {
-            match = Folded(item) == Folded(value);
-        }
-        if (match) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-std::string ItemsOf(const forms::Form& form, int control) {
-    std::string list;
-    for (const QString& item : form.items(control)) {
-        list += (list.empty() ? "" : ", ") + item.toStdString();
-    }
-    return list;
-}
-
-struct Failure {
-    int exitCode;
-    std::string message;
-};
-
-std::optional<Failure> Unavailable(std::string_view option, const std::string& channel) {
-    return Failure{kExitFailure, std::string(option) + ": the field cannot be changed for " +
-                                     channel + " (it is disabled in the edit dialog)"};
-}
-
-// Leaves a text field the way Tab does, so the dialog's rules for a field losing the focus run.
-void Leave(forms::Form& form) {
-    form.userTab(true);
-}
-
-std::optional<Failure> ApplyField(forms::Form& form, const Field& field, const std::string& value,
-                                  const std::string& channel, CommandIo& io) {
-    switch (field.kind) {
-    case FieldKind::Radio: {
-        static const std::map<std::string, int> kOffsets = {{"none", id::kSimplexButton},
-                                                            {"minus", id::kMinusButton},
-                                                            {"plus", id::kPlusButton},
-                                                            {"tx", id::kSeparateTxButton}};
-        const auto it = kOffsets.find(value);
-        if (it == kOffsets.end()) {
-            return Failure{kExitUsage,
-                           "--offset takes none, minus, plus or tx, not '" + value + "'"};
-        }
-        if (!form.isChecked(it->second) && !form.userClick(it->second)) {
-            return Unavailable(field.option, channel);
-        }
-        return std::nullopt;
-    }
-    case FieldKind::Check: {
-        if (value != "on" && value != "off") {
-            return Failure{kExitUsage,
-                           std::string(field.option) + " takes on or off, not '" + value + "'"};
-        }
-        if (form.isChecked(field.control) != (value == "on") && !form.userClick(field.control)) {
-            return Unavailable(field.option, channel);
-        }
-        return std::nullopt;
-    }
-    case FieldKind::Choice: {
-        const int item = ItemFor(form, field.control, value);
-        if (item < 0) {
-            return Failure{kExitUsage, std::string(field.option) + ": '" + value +
-                                           "' is none of: " + ItemsOf(form, field.control)};
-        }
-        if (form.selection(field.control) != item && !form.userChoose(field.control, item)) {
-            return Unavailable(field.option, channel);
-        }
-        return std::nullopt;
-    }
-    case FieldKind::Text: {
-        if (!form.userFocus(field.control)) {
-            if (field.control == id::kTxFrequency) {
-                return Failure{kExitFailure, "--tx: the transmit frequency can be typed only "
-                                             "with a separate TX Frequency (--offset tx)"};
-            }
-            return Unavailable(field.option, channel);
-        }
-        const QString typed = QString::fromStdString(value);
-        form.userType(field.control, typed);
-        if (form.text(field.control) != typed && form.textLimit(field.control) > 0 &&
-            typed.size() > form.textLimit(field.control)) {
-            io.err << "zelmora-cli edit: " << field.option << ": only the first "
-                   << form.textLimit(field.control) << " characters are taken\n";
-        }
-        Leave(form);
-        return std::nullopt;
-    }
-    }
-    return std::nullopt;
-}
-
 bool AllowAnyFrequencySetting() {
     platform::Profile profile;
     return profile.read(QStringLiteral("AllowAnyFrequency"), QStringLiteral("0")).startsWith(u'1');
@@ -248,7 +76,7 @@ int RunEdit(const std::vector<std::string>& args, CommandIo& io) {
     DocumentOutput target;
     std::string channelText;
     bool allowAny = false;
-    std::map<const Field*, std::string> given;
+    std::vector<std::pair<std::string, std::string>> given;
     int positional = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -262,14 +90,16 @@ int RunEdit(const std::vector<std::string>& args, CommandIo& io) {
                 return UsageError(kEdit, io, "--output needs a file name");
             }
             target.output = args[++i];
-        } else if (const Field* field = FindField(arg)) {
+        } else if (arg.starts_with("--") && channels::FindFillField(arg.substr(2))) {
             if (!hasValue) {
                 return UsageError(kEdit, io, arg + " needs a value");
             }
-            if (given.contains(field)) {
+            const std::string name = arg.substr(2);
+            if (std::any_of(given.begin(), given.end(),
+                            [&](const auto& g) { return g.first == name; })) {
                 return UsageError(kEdit, io, arg + " is given twice");
             }
-            given[field] = args[++i];
+            given.emplace_back(name, args[++i]);
         } else if (arg.starts_with("--")) {
             return UsageError(kEdit, io, "unknown option '" + arg + "'");
         } else if (positional == 0) {
@@ -309,18 +139,21 @@ int RunEdit(const std::vector<std::string>& args, CommandIo& io) {
         io.err << "zelmora-cli edit: " << label << " has no record to edit\n";
         return kExitFailure;
     }
-    for (const Field& field : kFields) {
-        const auto it = given.find(&field);
-        if (it == given.end()) {
-            continue;
+    const channels::FillResult filled = channels::FillEditForm(form, label, given);
+    for (const auto& [field, limit] : filled.cut) {
+        io.err << "zelmora-cli edit: --" << field << ": only the first " << limit
+               << " characters are taken\n";
+    }
+    if (const auto& failure = filled.failure) {
+        std::string message = "--" + failure->message;
+        if (failure->kind == channels::FillFailure::BadValue) {
+            return UsageError(kEdit, io, message);
         }
-        if (const auto failure = ApplyField(form, field, it->second, label, io)) {
-            if (failure->exitCode == kExitUsage) {
-                return UsageError(kEdit, io, failure->message);
-            }
-            io.err << "zelmora-cli edit: " << failure->message << "\n";
-            return failure->exitCode;
+        if (failure->field == "tx") {
+            message += " (--offset tx)";
         }
+        io.err << "zelmora-cli edit: " << message << "\n";
+        return kExitFailure;
     }
     form.userClick(forms::kIdOk);
     if (form.isOpen()) {

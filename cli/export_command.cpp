@@ -1,0 +1,82 @@
+// zelmora-cli export: the programmed channels as rows of the exchange CSV.
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "cli/document_output.h"
+#include "model/channel_csv.h"
+#include "model/path_text.h"
+#include "model/text_file.h"
+
+#include <ostream>
+
+namespace zelmora::cli {
+namespace {
+
+int RunExport(const std::vector<std::string>& args, CommandIo& io);
+
+const Command kExport{
+    "export", "write the programmed channels as a channel CSV",
+    "Usage: zelmora-cli export FILE.rdf OUT.csv [--force] [--extended]\n"
+    "Writes every programmed channel (memories, then scan limits) as a row of the common\n"
+    "channel CSV: Location (channel number 1 to 80, 71 to 80 the scan limits PS-1L ... PS-5H),\n"
+    "Name (alpha tag), Frequency, Duplex and Offset, Tone and its columns, Mode, TStep, Skip,\n"
+    "Power and Comment. OUT.csv '-' writes to standard output; an existing OUT.csv is replaced\n"
+    "only with --force.\n"
+    "\n"
+    "The CSV has no columns for paging mode, page code, alpha display, priority, mask and\n"
+    "9600 baud: without --extended they are not written. --extended keeps them at the end of\n"
+    "the Comment column, as \" [paging=none page-code=000 alpha-enable=on ...]\", which\n"
+    "zelmora-cli import reads back.\n",
+    &RunExport};
+
+int RunExport(const std::vector<std::string>& args, CommandIo& io) {
+    DocumentOutput source;
+    std::string out;
+    bool force = false;
+    bool extended = false;
+    int positional = 0;
+    for (const std::string& arg : args) {
+        if (arg == "--force") {
+            force = true;
+        } else if (arg == "--extended") {
+            extended = true;
+        } else if (arg.starts_with("-") && arg != "-") {
+            return UsageError(kExport, io, "unknown option '" + arg + "'");
+        } else if (positional == 0) {
+            source.input = arg;
+            ++positional;
+        } else if (positional == 1) {
+            out = arg;
+            ++positional;
+        } else {
+            return UsageError(kExport, io, "too many arguments");
+        }
+    }
+    if (positional < 2) {
+        return UsageError(kExport, io, positional == 0 ? "no file named" : "no CSV file named");
+    }
+    RadioDocument document;
+    if (!LoadInput(source, document, io)) {
+        return kExitFailure;
+    }
+    const std::string csv = ExportChannelsCsv(document, extended);
+    if (out == "-") {
+        io.out << csv;
+        return kExitSuccess;
+    }
+    const auto path = PathFromUtf8(out);
+    if (RefusesToReplace(path, out, force, io.err)) {
+        return kExitFailure;
+    }
+    const TextFileResult written = WriteTextFile(path, csv);
+    if (!written.ok) {
+        io.err << "zelmora-cli export: cannot write " << PrintableText(out) << ": " << written.error
+               << "\n";
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+} // namespace
+ZELMORA_CLI_COMMAND(kExport);
+} // namespace zelmora::cli

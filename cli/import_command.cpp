@@ -1,0 +1,152 @@
+// zelmora-cli import: rows of the exchange CSV into a document, each through the edit dialog's
+// form and checks.
+
+#include "channels/channel_import.h"
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "cli/document_output.h"
+#include "model/channel_csv.h"
+#include "model/path_text.h"
+#include "model/run_state.h"
+#include "model/text_file.h"
+#include "platform/profile.h"
+
+#include <QString>
+#include <ostream>
+
+namespace zelmora::cli {
+namespace {
+
+int RunImport(const std::vector<std::string>& args, CommandIo& io);
+
+const Command kImport{
+    "import", "put the rows of a channel CSV into a document",
+    "Usage: zelmora-cli import FILE.rdf IN.csv [--start N] [--skip-bad] [--output OUT.rdf]\n"
+    "                          [--force]\n"
+    "Each row of the common channel CSV becomes the channel at its Location (1 to 80), or with\n"
+    "--start N the rows go in order to memories N, N+1, ... Each row passes the edit dialog's\n"
+    "form and checks, as if typed into it and confirmed with OK. Columns may come in any order;\n"
+    "a missing column keeps what the dialog shows for that field.\n"
+    "\n"
+    "A row the radio cannot hold is refused on standard error as 'row R, COLUMN: reason' (R is\n"
+    "the row's line in the file, the header being line 1). Without --skip-bad any refused row\n"
+    "means nothing is written (exit 1); with it the good rows are stored. Values the radio\n"
+    "holds only approximately (a Name longer than 5 characters, NFM, a Power it does not know)\n"
+    "are converted and reported as warnings on standard error; they do not change the exit\n"
+    "code. The Comment of an extended export puts back paging mode, page code, alpha display,\n"
+    "priority, mask and 9600 baud.\n"
+    "\n"
+    "Without --output FILE is replaced (by a safe save); OUT is replaced only with --force.\n"
+    "  --allow-any-frequency   accept any frequency above 0, as the AllowAnyFrequency setting\n",
+    &RunImport};
+
+bool AllowAnyFrequencySetting() {
+    platform::Profile profile;
+    return profile.read(QStringLiteral("AllowAnyFrequency"), QStringLiteral("0")).startsWith(u'1');
+}
+
+int RunImport(const std::vector<std::string>& args, CommandIo& io) {
+    DocumentOutput target;
+    std::string csvName;
+    channels::ChannelImportOptions options;
+    bool allowAny = false;
+    int positional = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--force") {
+            target.force = true;
+        } else if (arg == "--skip-bad") {
+            options.skipBad = true;
+        } else if (arg == "--allow-any-frequency") {
+            allowAny = true;
+        } else if (arg == "--output" || arg == "--start") {
+            if (!hasValue) {
+                return UsageError(kImport, io, arg + " needs a value");
+            }
+            const std::string value = args[++i];
+            if (arg == "--output") {
+                target.output = value;
+                continue;
+            }
+            int start = 0;
+            try {
+                std::size_t used = 0;
+                start = std::stoi(value, &used);
+                if (used != value.size()) {
+                    start = 0;
+                }
+            } catch (...) {
+            }
+            if (start < 1 || start > 70) {
+                return UsageError(kImport, io,
+                                  "--start takes a memory 1 to 70, not '" + value + "'");
+            }
+            options.start = start;
+        } else if (arg.starts_with("--")) {
+            return UsageError(kImport, io, "unknown option '" + arg + "'");
+        } else if (positional == 0) {
+            target.input = arg;
+            ++positional;
+        } else if (positional == 1) {
+            csvName = arg;
+            ++positional;
+        } else {
+            return UsageError(kImport, io, "too many arguments");
+        }
+    }
+    if (positional < 2) {
+        return UsageError(kImport, io, positional == 0 ? "no file named" : "no CSV file named");
+    }
+    options.allowAnyFrequency = allowAny || AllowAnyFrequencySetting();
+
+    RadioDocument document;
+    if (!LoadInput(target, document, io)) {
+        return kExitFailure;
+    }
+    std::string readError;
+    const auto csv = ReadTextFile(PathFromUtf8(csvName), kChannelCsvMaxBytes, readError);
+    if (!csv) {
+        io.err << "zelmora-cli import: " << PrintableText(csvName) << ": " << readError << "\n";
+        return kExitFailure;
+    }
+    if (!OutputIsWritable(target, io)) {
+        return kExitFailure;
+    }
+    RunState runState;
+    const channels::ChannelImportResult result =
+        channels::ImportChannels(document, *csv, options, runState.bandMemory);
+    if (result.error) {
+        io.err << "zelmora-cli import: " << PrintableText(csvName) << ": " << *result.error << "\n";
+        return kExitFailure;
+    }
+    for (const CsvNote& note : result.refused) {
+        io.err << PrintableText(FormatCsvNote(note)) << "\n";
+    }
+    for (const CsvNote& note : result.warnings) {
+        io.err << "warning: " << PrintableText(FormatCsvNote(note)) << "\n";
+    }
+    if (!result.refused.empty() && !options.skipBad) {
+        io.err << "zelmora-cli import: " << result.refused.size()
+               << " row(s) refused, nothing imported (--skip-bad imports the others)\n";
+        return kExitFailure;
+    }
+    if (!result.changed) {
+        io.out << result.imported << " channel(s) read, no change, nothing written\n";
+        return kExitSuccess;
+    }
+    const int written = WriteDocument(target, document, io);
+    if (written == kExitSuccess) {
+        io.out << result.imported << " channel(s) imported into "
+               << PrintableText(target.output.value_or(target.input));
+        if (!result.refused.empty()) {
+            io.out << ", " << result.refused.size() << " row(s) refused";
+        }
+        io.out << "\n";
+    }
+    return written;
+}
+
+} // namespace
+ZELMORA_CLI_COMMAND(kImport);
+} // namespace zelmora::cli

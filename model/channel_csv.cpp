@@ -1,0 +1,673 @@
+#include "model/channel_csv.h"
+
+#include "model/alpha_charset.h"
+#include "model/channel_numbering.h"
+#include "model/channel_value_texts.h"
+#include "model/cp1252.h"
+#include "model/csv_table.h"
+#include "model/tone_tables.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+
+namespace zelmora {
+namespace {
+
+constexpr std::int64_t kUnitsPerMHz = 100000;
+constexpr std::int64_t kLargestFrequency = 99999999; // 8 BCD digits
+constexpr std::int32_t kLargestShift = 9999999;      // a shift the shift box reads back
+
+constexpr std::array<std::string_view, 4> kPagingNames{"none", "trigger-page", "page",
+                                                       "code-squelch"};
+constexpr std::array<std::string_view, 4> kCsvPowerNames{"High", "Low1", "Low2", "Low3"};
+
+std::string Mhz(std::int64_t units) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%06lld", static_cast<long long>(units / kUnitsPerMHz),
+                  static_cast<long long>(units % kUnitsPerMHz * 10));
+    return text;
+}
+
+// The text the edit dialog reads back as exactly these units: megahertz with five decimals
+// (the shift box, too, reads a number below 100 as megahertz).
+std::string FormText(std::int64_t units) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%05lld", static_cast<long long>(units / kUnitsPerMHz),
+                  static_cast<long long>(units % kUnitsPerMHz));
+    return text;
+}
+
+std::string ToneText(int index) {
+    const int tone = CtcssToneTable[static_cast<std::size_t>(index)];
+    return std::to_string(tone / 10) + "." + std::to_string(tone % 10);
+}
+
+std::string DcsText(int index) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", DcsCodeTable[static_cast<std::size_t>(index)]);
+    return text;
+}
+
+// Codes 0 to 85 are the set's symbols (85 the small z); higher codes have none.
+std::string CsvAlphaTag(ConstMemoryChannel record) {
+    std::string tag;
+    for (const std::uint8_t code : record.alphaTagCodes()) {
+        tag += code < AlphaCharset.size() ? AlphaCharset[code] : '?';
+    }
+    while (!tag.empty() && tag.back() == ' ') {
+        tag.pop_back();
+    }
+    return tag;
+}
+
+std::string Extension(const RadioDocument& document, int channel, ConstMemoryChannel record) {
+    std::string page;
+    for (std::size_t i = 0; i < rec::kPageCodeSize; ++i) {
+        page += static_cast<char>('0' + record.pageCodeDigit(i));
+    }
+    std::string text =
+        "[paging=" + std::string(kPagingNames[static_cast<std::size_t>(record.pagingMode())]) +
+        " page-code=" + page + " alpha-enable=" + (record.alphaDisplay() ? "on" : "off");
+    if (IsMemory(channel)) {
+        text += std::string(" priority=") + (record.priority() ? "on" : "off");
+    }
+    text += std::string(" mask=") + (IsChannelInUse(document, channel) ? "off" : "on");
+    text += std::string(" baud9600=") + (record.baud9600Off() ? "off" : "on") + "]";
+    return text;
+}
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string Lower(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+// A plain decimal number ("146.52", "0146.520000", "5"): its value times 10^decimals, and
+// whether digits beyond those decimals were all zero. None for anything else.
+struct Decimal {
+    std::int64_t scaled = 0;
+    bool exact = true;
+};
+std::optional<Decimal> ReadDecimal(std::string_view text, int decimals) {
+    const std::string t = Trimmed(text);
+    Decimal d;
+    std::size_t i = 0;
+    int wholeDigits = 0;
+    for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) {
+        if (d.scaled > 1'000'000'000'000LL) {
+            return std::nullopt; // far beyond every value the radio has
+        }
+        d.scaled = d.scaled * 10 + (t[i] - '0');
+        ++wholeDigits;
+    }
+    int fracDigits = 0;
+    if (i < t.size() && t[i] == '.') {
+        for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) {
+            if (fracDigits < decimals) {
+                d.scaled = d.scaled * 10 + (t[i] - '0');
+                ++fracDigits;
+            } else if (t[i] != '0') {
+                d.exact = false;
+            }
+        }
+        if (wholeDigits == 0 && fracDigits == 0) {
+            return std::nullopt;
+        }
+    } else if (wholeDigits == 0) {
+        return std::nullopt;
+    }
+    if (i != t.size()) {
+        return std::nullopt;
+    }
+    for (; fracDigits < decimals; ++fracDigits) {
+        d.scaled *= 10;
+    }
+    return d;
+}
+
+class RowReader {
+public:
+    RowReader(const std::map<std::string, std::size_t>& columns, const CsvRow& row,
+              ChannelRowPlan& plan)
+        : columns_(columns), row_(row), plan_(plan) {}
+
+    bool has(std::string_view column) const { return columns_.contains(std::string(column)); }
+    std::string raw(std::string_view column) const {
+        const auto it = columns_.find(std::string(column));
+        if (it == columns_.end() || it->second >= row_.fields.size()) {
+            return {};
+        }
+        return row_.fields[it->second];
+    }
+    std::string value(std::string_view column) const { return Trimmed(raw(column)); }
+
+    void refuse(std::string_view column, std::string reason) {
+        if (!plan_.refusal) {
+            plan_.refusal = CsvNote{row_.line, std::string(column), std::move(reason)};
+        }
+    }
+    void warn(std::string_view column, std::string reason) {
+        plan_.warnings.push_back({row_.line, std::string(column), std::move(reason)});
+    }
+    void set(std::string field, std::string value) {
+        plan_.fields.emplace_back(std::move(field), std::move(value));
+    }
+
+private:
+    const std::map<std::string, std::size_t>& columns_;
+    const CsvRow& row_;
+    ChannelRowPlan& plan_;
+};
+
+std::optional<std::int64_t> ReadFrequency(RowReader& r, std::string_view column) {
+    const std::string text = r.value(column);
+    const auto d = ReadDecimal(text, 5);
+    if (!d) {
+        r.refuse(column, "'" + text + "' is not a frequency in MHz");
+        return std::nullopt;
+    }
+    if (d->scaled > kLargestFrequency) {
+        r.refuse(column, text + " MHz is outside the radio's bands");
+        return std::nullopt;
+    }
+    const std::int64_t rounded = (d->scaled + 25) / 50 * 50;
+    if (!d->exact || rounded != d->scaled) {
+        r.warn(column, text + " MHz is stored as " + Mhz(rounded) + " (steps of 500 Hz)");
+    }
+    return d->scaled;
+}
+
+std::optional<int> ToneIndexOf(std::string_view text) {
+    const auto d = ReadDecimal(text, 1);
+    if (!d || !d->exact || d->scaled > 100000) {
+        return std::nullopt;
+    }
+    const int index = FindToneIndex(static_cast<int>(d->scaled));
+    return index < 0 ? std::nullopt : std::optional<int>(index);
+}
+
+std::optional<int> DcsIndexOf(std::string_view text) {
+    const auto d = ReadDecimal(text, 0);
+    if (!d || text.find('.') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto it = std::find(DcsCodeTable.begin(), DcsCodeTable.end(), d->scaled);
+    return it == DcsCodeTable.end()
+               ? std::nullopt
+               : std::optional<int>(static_cast<int>(it - DcsCodeTable.begin()));
+}
+
+void ReadName(RowReader& r, int channel) {
+    if (!r.has("Name")) {
+        return;
+    }
+    std::string name = r.raw("Name");
+    for (const char c : name) {
+        if (!AlphaCode(c)) {
+            r.refuse("Name", "'" + name + "' holds characters outside the radio's character set");
+            return;
+        }
+    }
+    if (name.size() > rec::kAlphaTagSize) {
+        const std::string cut = name.substr(0, rec::kAlphaTagSize);
+        r.warn("Name", "'" + name + "' is cut to '" + cut + "' (at most 5 characters)");
+        name = cut;
+    }
+    (void)channel;
+    r.set("alpha", name);
+}
+
+void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
+    if (!r.has("Duplex")) {
+        return;
+    }
+    const std::string duplex = Lower(r.value("Duplex"));
+    const bool hasOffset = r.has("Offset") && !r.value("Offset").empty();
+    auto shift = [&]() -> std::optional<std::int64_t> {
+        const std::string text = r.value("Offset");
+        const auto d = ReadDecimal(text, 5);
+        if (!d) {
+            r.refuse("Offset", "'" + text + "' is not a shift in MHz");
+            return std::nullopt;
+        }
+        if (d->scaled > kLargestShift) {
+            r.refuse("Offset", text + " MHz is a larger shift than the radio holds");
+            return std::nullopt;
+        }
+        const std::int64_t rounded = (d->scaled + 25) / 50 * 50;
+        if (!d->exact || rounded != d->scaled) {
+            r.warn("Offset", text + " MHz is stored as " + Mhz(rounded) + " (steps of 500 Hz)");
+        }
+        return d->scaled;
+    };
+    if (duplex.empty()) {
+        r.set("offset", "none");
+        if (hasOffset) {
+            if (const auto s = shift()) {
+                r.set("shift", FormText(*s));
+            }
+        }
+    } else if (duplex == "-" || duplex == "+") {
+        r.set("offset", duplex == "-" ? "minus" : "plus");
+        if (!hasOffset) {
+            r.refuse("Offset", "a shift is needed with Duplex '" + duplex + "'");
+            return;
+        }
+        if (const auto s = shift()) {
+            const std::int64_t tx = duplex == "-" ? (rx ? *rx - *s : 0) : (rx ? *rx + *s : 0);
+            if (rx && (tx <= 0 || tx > kLargestFrequency)) {
+                r.refuse("Offset", "the transmit frequency " + std::string(duplex) + " " +
+                                       r.value("Offset") + " MHz is outside the radio's bands");
+                return;
+            }
+            r.set("shift", FormText(*s));
+        }
+    } else if (duplex == "split") {
+        r.set("offset", "tx");
+        if (!hasOffset) {
+            r.refuse("Offset", "a transmit frequency is needed with Duplex 'split'");
+            return;
+        }
+        if (const auto tx = ReadFrequency(r, "Offset")) {
+            r.set("tx", FormText(*tx));
+        }
+    } else if (duplex == "off") {
+        r.refuse("Duplex", "the radio has no transmit inhibit");
+    } else {
+        r.refuse("Duplex", "'" + r.value("Duplex") + "' is none of \"\", +, -, split");
+    }
+}
+
+void ReadTone(RowReader& r) {
+    if (!r.has("Tone")) {
+        return;
+    }
+    const std::string mode = Lower(r.value("Tone"));
+    auto tone = [&](std::string_view column, bool used) {
+        const std::string text = r.value(column);
+        if (!r.has(column) || (text.empty() && !used)) {
+            if (used) {
+                r.refuse(column, "a tone is needed");
+            }
+            return;
+        }
+        if (const auto index = ToneIndexOf(text)) {
+            r.set("tone", ToneText(*index));
+        } else if (used) {
+            r.refuse(column, "'" + text + "' Hz is not a tone of this radio");
+        }
+    };
+    auto dcs = [&](bool used) {
+        const std::string text = r.value("DtcsCode");
+        if (!r.has("DtcsCode") || (text.empty() && !used)) {
+            if (used) {
+                r.refuse("DtcsCode", "a DCS code is needed");
+            }
+            return;
+        }
+        if (const auto index = DcsIndexOf(text)) {
+            r.set("dcs", DcsText(*index));
+            if (used && r.has("RxDtcsCode") && !r.value("RxDtcsCode").empty() &&
+                DcsIndexOf(r.value("RxDtcsCode")) != index) {
+                r.warn("RxDtcsCode", "this radio receives on the DtcsCode " + DcsText(*index));
+            }
+        } else if (used) {
+            r.refuse("DtcsCode", "'" + text + "' is not a DCS code of this radio");
+        }
+    };
+    if (mode.empty()) {
+        tone("rToneFreq", false);
+        dcs(false);
+        r.set("encode", "off");
+        r.set("decode", "off");
+        r.set("dcs-enable", "off");
+    } else if (mode == "tone") {
+        tone("rToneFreq", true);
+        dcs(false);
+        r.set("encode", "on");
+        r.set("decode", "off");
+    } else if (mode == "tsql") {
+        tone("cToneFreq", true);
+        dcs(false);
+        r.set("encode", "on");
+        r.set("decode", "on");
+    } else if (mode == "dtcs") {
+        tone("rToneFreq", false);
+        dcs(true);
+        r.set("dcs-enable", "on");
+    } else if (mode == "cross") {
+        r.refuse("Tone", "the radio has no cross tone modes");
+    } else {
+        r.refuse("Tone", "'" + r.value("Tone") + "' is none of \"\", Tone, TSQL, DTCS");
+    }
+    const std::string polarity = Lower(r.value("DtcsPolarity"));
+    if (mode == "dtcs" && !polarity.empty() && polarity != "nn") {
+        r.warn("DtcsPolarity", "'" + r.value("DtcsPolarity") +
+                                   "' is taken as NN (the radio inverts DCS for all channels "
+                                   "at once, in the paging options)");
+    }
+}
+
+void ReadMode(RowReader& r) {
+    if (!r.has("Mode")) {
+        return;
+    }
+    const std::string mode = Lower(r.value("Mode"));
+    if (mode == "fm" || mode == "am") {
+        r.set("am", mode == "am" ? "on" : "off");
+    } else if (mode == "nfm") {
+        r.set("am", "off");
+        r.warn("Mode", "NFM is stored as FM");
+    } else {
+        r.refuse("Mode", "the radio has no mode '" + r.value("Mode") + "'");
+    }
+}
+
+void ReadStep(RowReader& r) {
+    if (!r.has("TStep") || r.value("TStep").empty()) {
+        return;
+    }
+    const std::string text = r.value("TStep");
+    const auto d = ReadDecimal(text, 2);
+    const auto it = d && d->exact ? std::find(TuneStepUnits.begin(), TuneStepUnits.end(), d->scaled)
+                                  : TuneStepUnits.end();
+    if (it == TuneStepUnits.end()) {
+        r.refuse("TStep", "the radio has no " + text + " kHz step");
+        return;
+    }
+    const std::string_view item =
+        TuneStepTexts[static_cast<std::size_t>(it - TuneStepUnits.begin())];
+    r.set("step", std::string(item.substr(0, item.find(' '))));
+}
+
+void ReadSkip(RowReader& r, int channel) {
+    if (!r.has("Skip")) {
+        return;
+    }
+    const std::string skip = Lower(r.value("Skip"));
+    if (skip == "p") {
+        r.refuse("Skip", "the radio has no priority skip (P)");
+    } else if (skip != "" && skip != "s") {
+        r.refuse("Skip", "'" + r.value("Skip") + "' is none of \"\", S");
+    } else if (IsMemory(channel)) {
+        r.set("skip", skip == "s" ? "on" : "off");
+    } else if (skip == "s") {
+        r.warn("Skip", "a scan limit has no skip on scan; S is left out");
+    }
+}
+
+void ReadPower(RowReader& r) {
+    if (!r.has("Power")) {
+        return;
+    }
+    std::string folded;
+    for (const char c : Lower(r.value("Power"))) {
+        if (c != ' ') {
+            folded += c;
+        }
+    }
+    for (std::size_t i = 0; i < kCsvPowerNames.size(); ++i) {
+        if (folded == Lower(kCsvPowerNames[i])) {
+            r.set("power", std::string(PowerTexts[i]));
+            return;
+        }
+    }
+    r.set("power", "High");
+    r.warn("Power", "'" + r.value("Power") + "' is stored as High");
+}
+
+// " [paging=... mask=...]" at the end of an extended export's comment: the fields without a
+// column. Anything else in brackets is left as comment text.
+std::optional<std::vector<std::pair<std::string, std::string>>>
+SplitExtension(std::string& comment) {
+    static const std::array<std::string_view, 6> kKeys{"paging",   "page-code", "alpha-enable",
+                                                       "priority", "mask",      "baud9600"};
+    if (!comment.ends_with(']')) {
+        return std::nullopt;
+    }
+    const auto open = comment.rfind('[');
+    if (open == std::string::npos || (open > 0 && comment[open - 1] != ' ')) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, std::string>> fields;
+    const std::string inner = comment.substr(open + 1, comment.size() - open - 2);
+    std::size_t pos = 0;
+    while (pos <= inner.size()) {
+        const auto end = std::min(inner.find(' ', pos), inner.size());
+        const std::string item = inner.substr(pos, end - pos);
+        const auto eq = item.find('=');
+        if (eq == std::string::npos ||
+            std::find(kKeys.begin(), kKeys.end(), item.substr(0, eq)) == kKeys.end()) {
+            return std::nullopt;
+        }
+        fields.emplace_back(item.substr(0, eq), item.substr(eq + 1));
+        pos = end + 1;
+    }
+    comment.erase(open > 0 ? open - 1 : 0);
+    return fields;
+}
+
+void ReadComment(RowReader& r, int channel) {
+    if (!r.has("Comment")) {
+        return;
+    }
+    std::string comment = r.raw("Comment");
+    if (const auto extension = SplitExtension(comment)) {
+        for (const auto& [field, value] : *extension) {
+            r.set(field, value);
+        }
+    }
+    if (!IsMemory(channel)) {
+        if (!Trimmed(comment).empty()) {
+            r.warn("Comment", "a scan limit has no comment; '" + comment + "' is left out");
+        }
+        return;
+    }
+    std::string cp1252 = Utf8ToCp1252(comment);
+    if (Cp1252ToUtf8(cp1252) != comment) {
+        r.warn("Comment", "characters without a Windows-1252 byte are stored as '?'");
+    }
+    bool control = false;
+    for (char& c : cp1252) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            c = ' ';
+            control = true;
+        }
+    }
+    if (control) {
+        r.warn("Comment", "line breaks and other control characters are stored as blanks");
+    }
+    constexpr std::size_t kMaxComment = doc::kCommentSize - 1;
+    if (cp1252.size() > kMaxComment) {
+        cp1252.resize(kMaxComment);
+        r.warn("Comment", "cut to its first 31 characters");
+    }
+    r.set("comment", Cp1252ToUtf8(cp1252));
+}
+
+std::optional<int> ReadLocation(RowReader& r) {
+    const std::string text = r.value("Location");
+    const auto d = ReadDecimal(text, 0);
+    if (!d || text.find('.') != std::string::npos || d->scaled < kFirstMemory ||
+        d->scaled > kLastScanLimit) {
+        r.refuse("Location", "'" + text + "' is not a channel number 1 to 80");
+        return std::nullopt;
+    }
+    return static_cast<int>(d->scaled);
+}
+
+} // namespace
+
+std::vector<std::string> ChannelCsvFields(const RadioDocument& document, int channel,
+                                          bool extended) {
+    const ConstMemoryChannel record = *ChannelAt(document, channel);
+    const std::int32_t rx = record.rxFrequency();
+    std::string duplex;
+    switch (record.offsetDirection()) {
+    case kOffsetMinus:
+        duplex = "-";
+        break;
+    case kOffsetPlus:
+        duplex = "+";
+        break;
+    case kOffsetSeparateTx:
+        duplex = "split";
+        break;
+    default:
+        break;
+    }
+    const int toneIndex =
+        record.toneIndex() < static_cast<int>(CtcssToneTable.size()) ? record.toneIndex() : 0;
+    const int dcsIndex =
+        record.dcsIndex() < static_cast<int>(DcsCodeTable.size()) ? record.dcsIndex() : 0;
+    static constexpr std::array<std::string_view, 4> kToneModes{"", "Tone", "TSQL", "DTCS"};
+    const int step = ShownTuneStep(record.tuneStep());
+    char stepText[16];
+    std::snprintf(stepText, sizeof stepText, "%d.%02d", TuneStepUnits[step] / 100,
+                  TuneStepUnits[step] % 100);
+    std::string comment;
+    if (const auto slot = ChannelSlot(channel)) {
+        comment = Cp1252ToUtf8(document.channelComment(*slot));
+    }
+    if (extended) {
+        comment += (comment.empty() ? "" : " ") + Extension(document, channel, record);
+    }
+    return {std::to_string(channel),
+            CsvAlphaTag(record),
+            Mhz(rx),
+            duplex,
+            Mhz(record.shiftOrTx()),
+            std::string(kToneModes[static_cast<std::size_t>(record.toneMode())]),
+            ToneText(toneIndex),
+            ToneText(toneIndex),
+            DcsText(dcsIndex),
+            "NN",
+            DcsText(dcsIndex),
+            "Tone->Tone",
+            record.am() ? "AM" : "FM",
+            stepText,
+            IsChannelSkipped(document, channel) ? "S" : "",
+            std::string(kCsvPowerNames[static_cast<std::size_t>(record.power())]),
+            comment,
+            "",
+            "",
+            "",
+            ""};
+}
+
+std::string ExportChannelsCsv(const RadioDocument& document, bool extended) {
+    std::string out =
+        CsvLine(std::vector<std::string>(ChannelCsvColumns.begin(), ChannelCsvColumns.end()));
+    for (int channel = kFirstMemory; channel <= kLastScanLimit; ++channel) {
+        if (ChannelAt(document, channel)->programmed()) {
+            out += CsvLine(ChannelCsvFields(document, channel, extended));
+        }
+    }
+    return out;
+}
+
+std::string FormatCsvNote(const CsvNote& note) {
+    return "row " + std::to_string(note.line) + ", " + note.column + ": " + note.reason;
+}
+
+std::string ColumnOfEditField(std::string_view field) {
+    static const std::map<std::string_view, std::string_view> kColumns{
+        {"rx", "Frequency"},    {"offset", "Duplex"}, {"shift", "Offset"},   {"tx", "Offset"},
+        {"tone", "rToneFreq"},  {"encode", "Tone"},   {"decode", "Tone"},    {"dcs", "DtcsCode"},
+        {"dcs-enable", "Tone"}, {"alpha", "Name"},    {"step", "TStep"},     {"power", "Power"},
+        {"skip", "Skip"},       {"am", "Mode"},       {"comment", "Comment"}};
+    const auto it = kColumns.find(field);
+    return std::string(it == kColumns.end() ? std::string_view("Comment") : it->second);
+}
+
+ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start) {
+    ChannelCsvPlan plan;
+    if (text.size() > kChannelCsvMaxBytes) {
+        plan.error = "the file is larger than 4 MiB; a channel list is far smaller";
+        return plan;
+    }
+    const std::vector<CsvRow> rows = ReadCsv(text);
+    if (rows.empty()) {
+        plan.error = "the file holds no header line";
+        return plan;
+    }
+    std::map<std::string, std::size_t> columns;
+    for (std::size_t i = 0; i < rows[0].fields.size(); ++i) {
+        const std::string name = Trimmed(rows[0].fields[i]);
+        for (const std::string_view known : ChannelCsvColumns) {
+            if (Lower(known) == Lower(name) && !columns.contains(std::string(known))) {
+                columns[std::string(known)] = i;
+            }
+        }
+    }
+    if (!columns.contains("Frequency")) {
+        plan.error = "the header has no Frequency column";
+        return plan;
+    }
+    if (!start && !columns.contains("Location")) {
+        plan.error = "the header has no Location column (give a start memory to place the rows "
+                     "in order)";
+        return plan;
+    }
+    std::map<int, int> taken; // channel -> line
+    int next = start.value_or(0);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        ChannelRowPlan& row = plan.rows.emplace_back();
+        row.line = rows[i].line;
+        RowReader r(columns, rows[i], row);
+        std::optional<int> channel;
+        if (start) {
+            if (next > kLastMemory) {
+                r.refuse("Location", "no memory is left after 70");
+            } else {
+                channel = next++;
+            }
+        } else {
+            channel = ReadLocation(r);
+        }
+        if (!channel) {
+            continue;
+        }
+        row.channel = *channel;
+        if (const auto it = taken.find(*channel); it != taken.end()) {
+            r.refuse("Location", "channel " + std::to_string(*channel) +
+                                     " is already given in row " + std::to_string(it->second));
+            continue;
+        }
+        taken[*channel] = row.line;
+        std::optional<std::int64_t> rx;
+        if (r.value("Frequency").empty()) {
+            r.refuse("Frequency", "a receive frequency is needed");
+        } else {
+            rx = ReadFrequency(r, "Frequency");
+        }
+        ReadOffset(r, rx);
+        if (rx) {
+            r.set("rx", FormText(*rx));
+        }
+        ReadName(r, *channel);
+        ReadTone(r);
+        ReadMode(r);
+        ReadStep(r);
+        ReadSkip(r, *channel);
+        ReadPower(r);
+        ReadComment(r, *channel);
+    }
+    return plan;
+}
+
+} // namespace zelmora

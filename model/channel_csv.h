@@ -1,0 +1,75 @@
+#pragma once
+// The channel CSV that radio programmers and repeater directories exchange, mapped to this
+// radio's channels. Export writes one row per programmed channel; import turns each row into
+// the values a user would give the edit dialog (so the dialog's own checks decide), after
+// refusing what the radio cannot hold and noting what it holds only approximately.
+//
+// Column    channel
+// Location  channel number 1 to 80 (71 to 80 the scan limits PS-1L, PS-1H, ...)
+// Name      the alpha tag (and, for memories, the channel name)
+// Frequency receive frequency, MHz with six decimals
+// Duplex    "" simplex (Offset: the stored shift), "-"/"+" with Offset as the shift, "split"
+//           with Offset as the transmit frequency
+// Tone ...  "" none, "Tone" encode (rToneFreq), "TSQL" encode and decode (cToneFreq), "DTCS"
+//           (DtcsCode)
+// Mode      "FM", "AM" ("NFM" reads as FM)      TStep  kHz with two decimals
+// Skip      "" or "S"                           Power  "High", "Low1" ... "Low3"
+// Comment   the channel comment (memories); with the extended export it also carries the
+//           fields that have no column, as " [paging=... page-code=... alpha-enable=...
+//           priority=... mask=... baud9600=...]"
+
+#include "model/radio_document.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zelmora {
+
+inline constexpr std::array<std::string_view, 21> ChannelCsvColumns{
+    "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone",     "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
+    "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE"};
+
+// The header line and one row per programmed channel, memories first, then scan limits.
+std::string ExportChannelsCsv(const RadioDocument& document, bool extended);
+std::vector<std::string> ChannelCsvFields(const RadioDocument& document, int channel,
+                                          bool extended);
+
+// A refusal or a warning about one field of one row.
+struct CsvNote {
+    int line = 0;
+    std::string column;
+    std::string reason;
+};
+// "row R, COLUMN: reason"
+std::string FormatCsvNote(const CsvNote& note);
+
+// One row, as values for the edit dialog's fields by the names zelmora-cli edit gives them
+// ("rx", "offset", "tone", ...).
+struct ChannelRowPlan {
+    int line = 0;
+    int channel = 0;
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::vector<CsvNote> warnings;
+    std::optional<CsvNote> refusal;
+};
+
+struct ChannelCsvPlan {
+    std::optional<std::string> error; // the file as a whole cannot be read
+    std::vector<ChannelRowPlan> rows;
+};
+
+// Largest file taken: far more than 80 channels need, small enough to read at once.
+inline constexpr std::size_t kChannelCsvMaxBytes = 4 * 1024 * 1024;
+
+// `start`: rows go in order to memories start, start+1, ... instead of their Location.
+ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start);
+
+// The column an edit dialog field belongs to, for the dialog's refusals.
+std::string ColumnOfEditField(std::string_view field);
+
+} // namespace zelmora

@@ -1,0 +1,104 @@
+#include "model/csv_table.h"
+
+#include <algorithm>
+
+namespace zelmora {
+namespace {
+
+bool IsBlankRow(const std::vector<std::string>& fields) {
+    return std::all_of(fields.begin(), fields.end(), [](const std::string& f) {
+        return f.find_first_not_of(" \t") == std::string::npos;
+    });
+}
+
+} // namespace
+
+std::vector<CsvRow> ReadCsv(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    std::vector<CsvRow> rows;
+    CsvRow row{1, {}};
+    std::string field;
+    bool quoted = false;    // inside a quoted part
+    bool fieldUsed = false; // the row has a field started (so a line end closes a row)
+    int line = 1;
+    auto endRow = [&](int nextLine) {
+        row.fields.push_back(std::move(field));
+        field.clear();
+        if (!IsBlankRow(row.fields)) {
+            rows.push_back(std::move(row));
+        }
+        row = CsvRow{nextLine, {}};
+        fieldUsed = false;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    field += '"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == '\n') {
+                    ++line;
+                }
+                field += c;
+            }
+            continue;
+        }
+        if (c == '"') {
+            quoted = true;
+            fieldUsed = true;
+        } else if (c == ',') {
+            row.fields.push_back(std::move(field));
+            field.clear();
+            fieldUsed = true;
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            ++line;
+            endRow(line);
+        } else {
+            field += c;
+            fieldUsed = true;
+        }
+    }
+    if (fieldUsed || !field.empty()) {
+        endRow(line);
+    }
+    return rows;
+}
+
+std::string CsvField(std::string_view value) {
+    const bool needsQuotes = value.find_first_of(",\"\r\n") != std::string_view::npos ||
+                             value.starts_with(' ') || value.ends_with(' ');
+    if (!needsQuotes) {
+        return std::string(value);
+    }
+    std::string out = "\"";
+    for (const char c : value) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    return out + "\"";
+}
+
+std::string CsvLine(const std::vector<std::string>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        out += CsvField(fields[i]);
+    }
+    return out + "\r\n";
+}
+
+} // namespace zelmora

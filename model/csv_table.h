@@ -1,0 +1,28 @@
+#pragma once
+// Comma-separated text as spreadsheets and channel directories write it. The reader is
+// tolerant: a UTF-8 byte-order mark, CRLF or LF line ends, quoted fields (with doubled quotes,
+// commas and line breaks inside), blank rows. The writer quotes only where it must.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelmora {
+
+struct CsvRow {
+    int line = 0; // the line the row starts on, counted from 1
+    std::vector<std::string> fields;
+};
+
+// Every row that holds anything; rows of empty fields only are left out. An unterminated
+// quote runs to the end of the text.
+std::vector<CsvRow> ReadCsv(std::string_view text);
+
+// The field as it must be written: quoted when it holds a comma, a quote, a line break or
+// blanks at either end.
+std::string CsvField(std::string_view value);
+// The fields joined by commas, ended by CRLF.
+std::string CsvLine(const std::vector<std::string>& fields);
+
+} // namespace zelmora
