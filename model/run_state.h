@@ -3,6 +3,7 @@
 // save. The program holds one; zelmora-cli holds its own for a command.
 
 #include "model/band_memory.h"
+#include "model/merge.h"
 
 namespace zelmora {
 
@@ -11,6 +12,7 @@ struct RunState {
     // The autodial dialog shows digit codes 14 and 15 as "*" and "#" (else "E" and "F"); on at
     // the start of a run.
     bool autodialStarAndHash = true;
+    MergeSettings merge;   // the merge dialog's key and switches
 };
 
 } // namespace zelmora

@@ -1,5 +1,7 @@
 #include "shell/commands.h"
 
+#include "channels/bank_merge_commands.h"
+#include "channels/print_memories.h"
 #include "paging/paging_dialogs.h"
 #include "platform/help.h"
 #include "shell/about_dialog.h"
@@ -40,9 +42,10 @@ QWidget* Owner(const App& app) {
 }
 
 // Each command is handed the parts of the program it works on.
-constexpr std::array<CommandEntry, 28> kCommands = {{
+constexpr std::array<CommandEntry, 29> kCommands = {{
     {kAbout, false, [](App& app) { ShowAboutBox(Owner(app)); }},
-    {kBankAllocation, false, [](App& app) { DoBankAllocation(Owner(app)); }},
+    {kBankAllocation, false,
+     [](App& app) { channels::DoBankAllocation(Owner(app), app.documents); }},
     {kHome, true,
      [](App& app) {
          DoEditChannel(app.documents, app.settings, app.runState, Owner(app), kHomeChannel);
@@ -51,7 +54,8 @@ constexpr std::array<CommandEntry, 28> kCommands = {{
     {kOpen, false, [](App& app) { OpenDocument(app.documents, app.settings, app.windows); }},
     {kSave, false, [](App& app) { SaveDocument(app.documents, app.settings, app.windows); }},
     {kSaveAs, false, [](App& app) { SaveDocumentAs(app.documents, app.settings, app.windows); }},
-    {kPrint, false, [](App& app) { DoPrintMemories(Owner(app)); }},
+    {kPrint, false, [](App& app) { channels::DoPrintMemories(Owner(app), app.documents); }},
+    {kPrintPreview, false, [](App& app) { channels::DoPrintPreview(Owner(app), app.documents); }},
     {kExit, false, PostClose},
     {kHelpContents, false, [](App& app) { platform::showHelpContents(Owner(app)); }},
     {kHelpSearch, false, [](App& app) { platform::showHelpSearch(Owner(app)); }},
@@ -73,7 +77,11 @@ constexpr std::array<CommandEntry, 28> kCommands = {{
          DoEditChannel(app.documents, app.settings, app.runState, Owner(app), k800VfoChannel);
      }},
     {kMemoryView, true, [](App& app) { DoMemoryList(Owner(app)); }},
-    {kMerge, true, [](App& app) { DoMergeMemories(Owner(app)); }},
+    {kMerge, true,
+     [](App& app) {
+         channels::DoMergeMemories(Owner(app), app.documents, app.runState.merge,
+                                   app.documents.state.DataDirectory);
+     }},
     {kPageCodes, true, [](App& app) { paging::ShowPageCodes(app.documents, Owner(app)); }},
     {kVfoSub, true,
      [](App& app) {

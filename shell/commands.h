@@ -17,6 +17,7 @@ inline constexpr int kOpen = 5;
 inline constexpr int kSave = 6;
 inline constexpr int kSaveAs = 7;
 inline constexpr int kPrint = 8;
+inline constexpr int kPrintPreview = 9; // not in the original menu: File > Print Preview
 inline constexpr int kExit = 101;
 inline constexpr int kHelpContents = 102;
 inline constexpr int kHelpSearch = 103;

@@ -21,9 +21,6 @@ void NotBuiltYet(QWidget* owner, const QString& feature) {
 
 } // namespace
 
-void DoBankAllocation(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("Bank allocation"));
-}
 void DoEditChannel(Documents& documents, const Settings& settings, RunState& runState,
                    QWidget* owner, int channel) {
     const channels::EditOptions options{
@@ -33,14 +30,8 @@ void DoEditChannel(Documents& documents, const Settings& settings, RunState& run
         documents.markModified();
     }
 }
-void DoPrintMemories(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("Printing the memory list"));
-}
 void DoMemoryList(QWidget* owner) {
     NotBuiltYet(owner, QStringLiteral("The memory channel list"));
-}
-void DoMergeMemories(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("Merging memories"));
 }
 void DoMenuEnables(QWidget* owner) {
     NotBuiltYet(owner, QStringLiteral("The menu enables"));

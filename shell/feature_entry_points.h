@@ -17,14 +17,11 @@ namespace zelmora::shell {
 struct Settings;
 class Windows;
 
-void DoBankAllocation(QWidget* owner);
 // channel: 0 Home, -1 VHF VFO, -2 UHF VFO, -3 800 MHz VFO, -4 Sub VFO. The edit dialog on the
 // work buffer; a change on OK becomes the current document, marked modified.
 void DoEditChannel(Documents& documents, const Settings& settings, RunState& runState,
                    QWidget* owner, int channel);
-void DoPrintMemories(QWidget* owner);
 void DoMemoryList(QWidget* owner);
-void DoMergeMemories(QWidget* owner);
 void DoMenuEnables(QWidget* owner);
 
 // The diagnostic commands (with /debug); each copies the panel into the document first and

@@ -18,12 +18,13 @@ constexpr const char* kAutodialMenu = "&Autodial";
 constexpr const char* kOther = "&Other";
 constexpr const char* kHelp = "&Help";
 
-constexpr std::array<MenuEntry, 29> kMainMenu = {{
+constexpr std::array<MenuEntry, 30> kMainMenu = {{
     {kFile, nullptr, "&New", kNew},
     {kFile, nullptr, "&Open...", kOpen},
     {kFile, nullptr, "&Save", kSave},
     {kFile, nullptr, "Save &As...", kSaveAs},
     {kFile, nullptr, "&Print", kPrint},
+    {kFile, nullptr, "Print Pre&view...", kPrintPreview},
     {kFile, nullptr, nullptr, 0},
     {kFile, nullptr, "E&xit", kExit},
     {kRadio, nullptr, "&Get data from...", kGetData},

@@ -6,6 +6,7 @@
 #include "platform/file_dialog.h"
 #include "platform/fs_path.h"
 #include "platform/help.h"
+#include "platform/print_dialog.h"
 #include "shell/startup.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ void ShellTest::SetUp() {
     platform::testing::clearShownMessages();
     // From here on file dialogs take queued choices (none queued: Cancel).
     platform::testing::queueFileChoice(std::nullopt);
+    // And print dialogs too (none queued: cancelled).
+    platform::testing::scriptPrintDialogs(true);
     platform::testing::clearShownFileDialogs();
     platform::testing::setDialogShownHook({});
 }

@@ -183,8 +183,7 @@ TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
 }
 
 TEST_F(StartupTest, FeaturesNotBuiltYetSayWhatTheyAre) {
-    const int commands[] = {command::kBankAllocation, command::kPrint, command::kMenuEnables,
-                            command::kMemoryView, command::kMerge};
+    const int commands[] = {command::kMenuEnables, command::kMemoryView};
     start();
     for (int id : commands) {
         SCOPED_TRACE(id);

@@ -1,0 +1,114 @@
+#include "channels/print_memories.h"
+
+#include "channels/printing_form.h"
+#include "model/memory_listing.h"
+#include "platform/form_window.h"
+#include "platform/message_box.h"
+#include "platform/print_dialog.h"
+#include "session/documents.h"
+
+#include <QPrinter>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+namespace zelmora::channels {
+namespace {
+
+// The listing as the lines a printer draws; nothing after "Out of memory".
+std::optional<std::vector<QString>> Listing(const Documents& documents) {
+    const auto lines =
+        BuildMemoryListing(documents.currentDocument, documents.state.CurrentFileName.toStdString());
+    if (!lines) {
+        platform::showMessage(nullptr, QStringLiteral("Out of memory"), QStringLiteral("Zelmora"),
+                              platform::MessageIcon::Stop);
+        return std::nullopt;
+    }
+    std::vector<QString> shown;
+    shown.reserve(lines->size());
+    for (const std::string& line : *lines) {
+        shown.push_back(QString::fromStdString(line));
+    }
+    return shown;
+}
+
+void PrintingFailed(const char* text) {
+    platform::showMessage(nullptr, QString::fromLatin1(text), QStringLiteral("ERROR"),
+                          platform::MessageIcon::Stop);
+}
+
+// Shows the progress in the printing window, keeps the windows answering and takes its Cancel.
+class PrintingMonitor final : public platform::ResponsivePrintMonitor {
+public:
+    explicit PrintingMonitor(PrintingForm& form) : form_(form) {}
+    void copyStarted(int copy, int copies) override {
+        if (copies > 1) {
+            form_.showCopy(copy, copies);
+        }
+    }
+    void pageStarted(int page) override { form_.showPage(page); }
+    bool cancelRequested() const override {
+        return form_.aborted() || ResponsivePrintMonitor::cancelRequested();
+    }
+
+private:
+    PrintingForm& form_;
+};
+
+} // namespace
+
+void DoPrintMemories(QWidget* owner, const Documents& documents) {
+    const auto lines = Listing(documents);
+    if (!lines) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documents.state.CurrentFileName);
+    const std::optional<int> copies = platform::choosePrinter(owner, printer);
+    if (!copies) {
+        return;
+    }
+    // Only the printing window takes input while the job runs.
+    if (owner != nullptr) {
+        owner->setEnabled(false);
+    }
+    PrintingForm form(documents.state.CurrentFileName);
+    platform::openModeless(form, owner);
+    PrintingMonitor monitor(form);
+    platform::PrintRequest request;
+    request.lines = *lines;
+    request.copies = *copies;
+    const platform::PrintOutcome outcome = platform::printLinesOnPrinter(printer, request, &monitor);
+    form.endDialog(0);
+    if (owner != nullptr) {
+        owner->setEnabled(true);
+    }
+    switch (outcome) {
+    case platform::PrintOutcome::StartFailed:
+        PrintingFailed("Printing Failed (2).");
+        break;
+    case platform::PrintOutcome::EndFailed:
+        PrintingFailed("Printing Failed (3)");
+        break;
+    case platform::PrintOutcome::Printed:
+    case platform::PrintOutcome::Cancelled:
+        break;
+    }
+}
+
+void DoPrintPreview(QWidget* owner, const Documents& documents) {
+    const auto lines = Listing(documents);
+    if (!lines) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documents.state.CurrentFileName);
+    platform::previewPrint(owner, printer, [&](QPrinter& target) {
+        platform::PrintRequest request;
+        request.lines = *lines;
+        request.copies = 1;
+        platform::printLinesOnPrinter(target, request);
+    });
+}
+
+} // namespace zelmora::channels
