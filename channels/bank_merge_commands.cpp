@@ -13,10 +13,9 @@
 namespace zelmora::channels {
 
 void DoBankAllocation(QWidget* owner, Documents& documents) {
-    channels::DoBankAllocation(documents.currentDocument, documents.workBuffer,
-                               documents.state.Modified, [owner](BankAllocationForm& form) {
-                                   return platform::runModal(form, owner);
-                               });
+    channels::DoBankAllocation(
+        documents.currentDocument, documents.workBuffer, documents.state.Modified,
+        [owner](BankAllocationForm& form) { return platform::runModal(form, owner); });
 }
 
 void DoMergeMemories(QWidget* owner, Documents& documents, MergeSettings& merge,

@@ -17,8 +17,8 @@ namespace {
 
 // The listing as the lines a printer draws; nothing after "Out of memory".
 std::optional<std::vector<QString>> Listing(const Documents& documents) {
-    const auto lines =
-        BuildMemoryListing(documents.currentDocument, documents.state.CurrentFileName.toStdString());
+    const auto lines = BuildMemoryListing(documents.currentDocument,
+                                          documents.state.CurrentFileName.toStdString());
     if (!lines) {
         platform::showMessage(nullptr, QStringLiteral("Out of memory"), QStringLiteral("Zelmora"),
                               platform::MessageIcon::Stop);
@@ -78,7 +78,8 @@ void DoPrintMemories(QWidget* owner, const Documents& documents) {
     platform::PrintRequest request;
     request.lines = *lines;
     request.copies = *copies;
-    const platform::PrintOutcome outcome = platform::printLinesOnPrinter(printer, request, &monitor);
+    const platform::PrintOutcome outcome =
+        platform::printLinesOnPrinter(printer, request, &monitor);
     form.endDialog(0);
     if (owner != nullptr) {
         owner->setEnabled(true);

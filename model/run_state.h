@@ -12,7 +12,7 @@ struct RunState {
     // The autodial dialog shows digit codes 14 and 15 as "*" and "#" (else "E" and "F"); on at
     // the start of a run.
     bool autodialStarAndHash = true;
-    MergeSettings merge;   // the merge dialog's key and switches
+    MergeSettings merge; // the merge dialog's key and switches
 };
 
 } // namespace zelmora

@@ -135,7 +135,8 @@ TEST_F(Windows, MergeCountsLiveAndMergesIntoTheDocument) {
     seam::queueFileChoice(SourceFile(dir));
     MergeSettings settings;
     seam::setFormShownHook([&](forms::Form& form) {
-        EXPECT_EQ(LabelText(form, merge_id::kRadioType), QStringLiteral("Radio Type: Yaesu FT-3000"));
+        EXPECT_EQ(LabelText(form, merge_id::kRadioType),
+                  QStringLiteral("Radio Type: Yaesu FT-3000"));
         EXPECT_EQ(LabelText(form, merge_id::kAvailable), QStringLiteral("3")); // memory 1 too
         EXPECT_EQ(LabelText(form, merge_id::kSelected), QStringLiteral("3"));
         Type(form, merge_id::kCommentKey, QStringLiteral("CLUB"));
