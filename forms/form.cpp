@@ -71,7 +71,10 @@ Form::Form(DialogTemplate tmpl) : template_(std::move(tmpl)) {
     resetControls();
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    // A form destroyed while it runs in a window ends first, so that the window lets go of it.
+    endDialog(-1);
+}
 
 void Form::resetControls() {
     controls_.clear();

@@ -101,6 +101,11 @@ QWidget* controlWidget(const forms::Form& form, int id) {
     return window ? window->controlWidget(id) : nullptr;
 }
 
+int borderWidthOf(const forms::Form& form) {
+    const DialogWindow* window = DialogWindow::of(form);
+    return window ? window->borderWidth() : 0;
+}
+
 std::vector<forms::Form*> openForms() {
     const auto& stack = modalStack();
     return {stack.rbegin(), stack.rend()};
@@ -176,8 +181,7 @@ QRect Dialog::toPixels(int x, int y, int width, int height) const {
 }
 
 int Dialog::borderWidth() const {
-    const DialogWindow* window = DialogWindow::of(*this);
-    return window ? window->borderWidth() : 0;
+    return borderWidthOf(*this);
 }
 
 QWidget* Dialog::widget() const {

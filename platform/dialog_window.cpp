@@ -638,14 +638,6 @@ void DialogWindow::showEvent(QShowEvent* event) {
         centerOverOwner();
         centerAfterShow_ = false;
     }
-    // A list's scroll range is known only now that it has its size: show the form's top lines.
-    if (form_ != nullptr) {
-        for (const DialogControl& c : controls_) {
-            if (c.kind == ControlKind::ListBox && c.id != -1) {
-                mirror(c, Aspect::TopIndex);
-            }
-        }
-    }
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {

@@ -49,6 +49,8 @@ QWidget* openModeless(forms::Form& form, QWidget* parent, FormPainter* painter =
 // The window `form` runs in and the widget of one of its controls; null when there is none.
 QWidget* windowOf(const forms::Form& form);
 QWidget* controlWidget(const forms::Form& form, int id);
+// The thin border of a child panel's window around its client area; 0 for other windows.
+int borderWidthOf(const forms::Form& form);
 
 // The forms running modally right now, innermost first; empty when none is.
 std::vector<forms::Form*> openForms();

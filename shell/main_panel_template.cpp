@@ -1,20 +1,20 @@
 // The layout of the main settings panel, in dialog units.
 
-#include "shell/main_panel.h"
+#include "shell/main_panel_form.h"
 
 namespace zelmora::shell {
 
-platform::DialogTemplate MainPanelTemplate() {
-    using platform::ControlKind;
+forms::DialogTemplate MainPanelTemplate() {
+    using forms::ControlKind;
     using namespace panel_id;
-    platform::DialogTemplate t;
+    forms::DialogTemplate t;
     t.name = QStringLiteral("DlgMain");
     t.width = 294;
     t.height = 159;
     t.childPanel = true;
     auto add = [&t](int id, ControlKind kind, const char* text, int x, int y, int w, int h,
                     int limit = 0) {
-        platform::ControlTemplate c;
+        forms::ControlTemplate c;
         c.id = id;
         c.kind = kind;
         c.text = QString::fromLatin1(text);

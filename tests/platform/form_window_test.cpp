@@ -88,7 +88,7 @@ TEST_F(FormWindow, APureFormRunsModallyDrivenByTheUsersActions) {
     LinePainter painter;
     testing::queueMessageAnswer(MessageAnswer::Ok);
     int shown = 0;
-    testing::setFormShownHook([&](forms::Form& f) {
+    auto drive = [&](forms::Form& f) {
         ++shown;
         EXPECT_EQ(&f, &form);
         EXPECT_EQ(openForms(), std::vector<forms::Form*>{&form});
@@ -119,6 +119,12 @@ TEST_F(FormWindow, APureFormRunsModallyDrivenByTheUsersActions) {
         EXPECT_EQ(QApplication::focusWidget(), name);
 
         QTest::keyClick(name, Qt::Key_Return); // the default button
+    };
+    testing::setFormShownHook([&](forms::Form& f) {
+        drive(f);
+        if (form.isOpen()) {
+            form.endDialog(-5); // a failed step above: the loop must still return
+        }
     });
     EXPECT_EQ(runModal(form, nullptr, &painter), 2);
     EXPECT_EQ(shown, 1);

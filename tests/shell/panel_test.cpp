@@ -1,5 +1,6 @@
-// The main settings panel: what it shows for each stored value, what it stores back, and that it
-// keeps the bits that belong to other dialogs.
+// The main settings panel in the program's window: a loaded file shown unchanged, what the user
+// does on its widgets reaching the document, the save prompt, the keyboard. Its rules without a
+// window are in main_panel_form_test.cpp.
 
 #include "model/image_map.h"
 #include "platform/file_dialog.h"
@@ -10,7 +11,10 @@
 #include "tests/shell/shell_fixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <functional>
 
 namespace zelmora::shell::test {
@@ -29,71 +33,6 @@ protected:
     }
 };
 
-struct ShownCase {
-    const char* name;
-    std::size_t offset;
-    std::uint8_t value;
-    int control;
-    int expectedSelection; // -1: a check box, see expectedChecked
-    bool expectedChecked;
-};
-
-TEST_F(PanelTest, ShowsEachStoredValue) {
-    const ShownCase cases[] = {
-        {"power off off", img::kAutoPowerOff, 0, kAutoPowerOff, 0, false},
-        {"power off 12 hours", img::kAutoPowerOff, 12, kAutoPowerOff, 12, false},
-        {"power off above 12", img::kAutoPowerOff, 200, kAutoPowerOff, 12, false},
-        {"scan carrier drop", img::kSettings753, 0x40, kScanMode, 1, false},
-        {"sub-display alpha", img::kSettings751, 4 << 2, kSubDisplay, 4, false},
-        {"sub-display 6", img::kSettings751, 6 << 2, kSubDisplay, 0, false},
-        {"sub-display 7", img::kSettings751, 7 << 2, kSubDisplay, 0, false},
-        {"duplex full", img::kSettings751, 1 << 6, kDuplex, 1, false},
-        {"duplex 3", img::kSettings751, 3 << 6, kDuplex, 2, false},
-        {"am/fm fm", img::kSettings753, 1 << 1, kAmFm, 1, false},
-        {"am/fm 3", img::kSettings753, 3 << 1, kAmFm, 2, false},
-        {"unlocked with bit 4", img::kSettings753, 0x10, kDialPanelLock, 0, false},
-        {"lock dial", img::kSettings753, 0x08, kDialPanelLock, 1, false},
-        {"lock all", img::kSettings753, 0x18, kDialPanelLock, 2, false},
-        {"ptt lock", img::kSettings753, 0x20, kPttLock, -1, true},
-        {"cross band", img::kSettings753, 0x01, kCrossBand, -1, true},
-        {"keypad beep", img::kSettings750, 0x01, kKeypadBeep, -1, true},
-        {"auto repeater shift", img::kSettings750, 0x02, kAutoRepeaterShift, -1, true},
-        {"dual watch", img::kSettings750, 0x04, kDualWatch, -1, true},
-        {"priority scan", img::kSettings750, 0x08, kPriorityScan, -1, true},
-        {"spectrum scope", img::kSettings750, 0x10, kSpectrumScope, -1, true},
-        {"toggles off", img::kSettings750, 0xE0, kKeypadBeep, -1, false},
-    };
-    start();
-    for (const ShownCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        app().documents.currentDocument = NewDocumentBytes();
-        for (std::size_t offset : {img::kSettings750, img::kSettings751, img::kSettings753})
-            setImageByte(offset, 0);
-        setImageByte(c.offset, c.value);
-        DocumentToPanel(app().documents, app().windows);
-        if (c.expectedSelection >= 0) {
-            EXPECT_EQ(panel().selection(c.control), c.expectedSelection);
-        } else {
-            EXPECT_EQ(panel().isChecked(c.control), c.expectedChecked);
-        }
-    }
-}
-
-TEST_F(PanelTest, FillsItsListsInOrder) {
-    start();
-    EXPECT_EQ(panel().itemCount(kAutoPowerOff), 13);
-    EXPECT_EQ(panel().itemText(kAutoPowerOff, 1), "1 hour");
-    EXPECT_EQ(panel().itemText(kAutoPowerOff, 2), "2 hours");
-    EXPECT_EQ(panel().itemText(kAutoPowerOff, 12), "12 hours");
-    const QStringList timeouts = {"Off",       "1 minute",   "2 minutes", "3 minutes",
-                                  "5 minutes", "10 minutes", "60 minutes"};
-    ASSERT_EQ(panel().itemCount(kTransmitTimeout), timeouts.size());
-    for (int i = 0; i < timeouts.size(); ++i)
-        EXPECT_EQ(panel().itemText(kTransmitTimeout, i), timeouts[i]);
-    EXPECT_EQ(panel().itemText(kSubDisplay, 4), "Alpha");
-    EXPECT_EQ(panel().itemText(kDialPanelLock, 2), "Lock all");
-}
-
 TEST_F(PanelTest, UntouchedPanelLeavesTheDocumentUnmodified) {
     RadioDocument stored = NewDocumentBytes();
     stored.image()[img::kTxTimeout] = 7;
@@ -109,132 +48,28 @@ TEST_F(PanelTest, UntouchedPanelLeavesTheDocumentUnmodified) {
     EXPECT_EQ(app().documents.currentDocument, stored);
 }
 
-struct StoreCase {
-    const char* name;
-    std::function<void(MainPanel&)> change;
-    std::size_t offset;
-    std::uint8_t before;
-    std::uint8_t after;
-};
-
-// Each control writes its own bits and keeps every other bit of the byte.
-TEST_F(PanelTest, StoresEachControlKeepingOtherBits) {
-    auto choose = [](int id, int index) { return [=](MainPanel& p) { p.select(id, index); }; };
-    auto toggle = [](int id) { return [=](MainPanel& p) { p.check(id, !p.isChecked(id)); }; };
-    const StoreCase cases[] = {
-        {"power off 3 hours", choose(kAutoPowerOff, 3), img::kAutoPowerOff, 0, 3},
-        {"scan mode carrier", choose(kScanMode, 1), img::kSettings753, 0x00, 0x40},
-        {"scan mode pause", choose(kScanMode, 0), img::kSettings753, 0xFB, 0xBB},
-        {"sub-display help", choose(kSubDisplay, 3), img::kSettings751, 0x23, 0x2F},
-        {"sub-display freq", choose(kSubDisplay, 0), img::kSettings751, 0x33, 0x23},
-        {"duplex split", choose(kDuplex, 2), img::kSettings751, 0x63, 0xA3},
-        {"duplex off", choose(kDuplex, 0), img::kSettings751, 0xA3, 0x23},
-        {"am/fm am", choose(kAmFm, 2), img::kSettings753, 0x79, 0x7D},
-        {"unlocked keeps bit 4", choose(kDialPanelLock, 0), img::kSettings753, 0x18, 0x10},
-        {"unlocked bit 4 clear", choose(kDialPanelLock, 0), img::kSettings753, 0x08, 0x00},
-        {"lock dial clears bit 4", choose(kDialPanelLock, 1), img::kSettings753, 0x10, 0x08},
-        {"lock all", choose(kDialPanelLock, 2), img::kSettings753, 0x00, 0x18},
-        {"ptt lock on", toggle(kPttLock), img::kSettings753, 0x00, 0x20},
-        {"ptt lock off", toggle(kPttLock), img::kSettings753, 0x7B, 0x5B},
-        {"cross band on", toggle(kCrossBand), img::kSettings753, 0x80, 0x81},
-        {"keypad beep off", toggle(kKeypadBeep), img::kSettings750, 0xFF, 0xFE},
-        {"auto shift on", toggle(kAutoRepeaterShift), img::kSettings750, 0xE0, 0xE2},
-        {"dual watch on", toggle(kDualWatch), img::kSettings750, 0xE0, 0xE4},
-        {"priority off", toggle(kPriorityScan), img::kSettings750, 0xFF, 0xF7},
-        {"spectrum on", toggle(kSpectrumScope), img::kSettings750, 0xE0, 0xF0},
-    };
+// What the widgets show is the form's state, and what the user does on them reaches the document.
+TEST_F(PanelTest, TheUsersTypingClicksAndChoicesOnTheWidgetsReachTheDocument) {
     start();
-    for (const StoreCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        app().documents.currentDocument = NewDocumentBytes();
-        setImageByte(c.offset, c.before);
-        DocumentToPanel(app().documents, app().windows);
-        const RadioDocument before = app().documents.currentDocument;
-        app().documents.state.Modified = false;
-        c.change(panel());
-        EXPECT_TRUE(PanelToDocument(app().documents, app().windows));
-        EXPECT_TRUE(app().documents.state.Modified);
-        EXPECT_EQ(imageByte(c.offset), c.after);
-        // Nothing else in the document moved.
-        RadioDocument expected = before;
-        expected.image()[c.offset] = c.after;
-        EXPECT_EQ(app().documents.currentDocument, expected);
-    }
-}
-
-TEST_F(PanelTest, ByteNotShownByThePanelIsNeverTouched) {
-    start();
-    setImageByte(img::kSettings752, 0xA5);
+    setImageByte(img::kTxTimeout, 7);
+    setImageByte(img::kSettings750, 0x00);
+    setImageByte(img::kSettings753, 0x08); // Lock dial
     DocumentToPanel(app().documents, app().windows);
-    panel().check(kKeypadBeep, !panel().isChecked(kKeypadBeep));
-    panel().select(kDialPanelLock, 2);
-    PanelToDocument(app().documents, app().windows);
-    EXPECT_EQ(imageByte(img::kSettings752), 0xA5);
-}
+    auto* timeout = qobject_cast<QComboBox*>(panel().control(kTransmitTimeout));
+    auto* lock = qobject_cast<QComboBox*>(panel().control(kDialPanelLock));
+    ASSERT_TRUE(timeout && lock);
+    EXPECT_EQ(timeout->currentText(), QStringLiteral("7 minutes"));
+    EXPECT_EQ(lock->currentText(), QStringLiteral("Lock dial"));
 
-// Values the panel cannot show are stored as what it shows: the document counts as modified.
-TEST_F(PanelTest, OutOfRangeValuesAreStoredAsShown) {
-    start();
-    setImageByte(img::kAutoPowerOff, 200);
-    setImageByte(img::kTxTimeout, 200);
-    setImageByte(img::kSettings751, (6 << 2) | (3 << 6) | 0x03);
-    setImageByte(img::kSettings753, (3 << 1));
-    DocumentToPanel(app().documents, app().windows);
+    timeout->lineEdit()->selectAll();
+    QTest::keyClicks(timeout->lineEdit(), "12");
+    QTest::mouseClick(panel().control(kDualWatch), Qt::LeftButton);
+    QTest::keyClick(lock, Qt::Key_Down); // Lock all
     EXPECT_TRUE(PanelToDocument(app().documents, app().windows));
-    EXPECT_TRUE(app().documents.state.Modified);
-    EXPECT_EQ(imageByte(img::kAutoPowerOff), 12);
-    EXPECT_EQ(imageByte(img::kTxTimeout), 60);
-    EXPECT_EQ(imageByte(img::kSettings751), (0 << 2) | (2 << 6) | 0x03);
-    EXPECT_EQ(imageByte(img::kSettings753), (2 << 1));
-}
-
-TEST_F(PanelTest, ListWithoutSelectionLeavesItsBits) {
-    start();
-    setImageByte(img::kSettings751, 0xFF);
-    setImageByte(img::kSettings753, 0xFF);
-    DocumentToPanel(app().documents, app().windows);
-    for (int id : {kSubDisplay, kDuplex, kDialPanelLock, kAmFm, kScanMode, kAutoPowerOff})
-        panel().select(id, -1);
-    panel().check(kPttLock, true);
-    panel().check(kCrossBand, true);
-    const std::uint8_t hours = imageByte(img::kAutoPowerOff);
-    PanelToDocument(app().documents, app().windows);
-    EXPECT_EQ(imageByte(img::kSettings751), 0xFF);
-    EXPECT_EQ(imageByte(img::kSettings753), 0xFF);
-    EXPECT_EQ(imageByte(img::kAutoPowerOff), hours);
-}
-
-struct TimeoutCase {
-    const char* typed;
-    std::uint8_t stored; // before
-    std::uint8_t expected;
-    int expectedSelection; // -1: shown as typed text
-    const char* expectedText;
-};
-
-TEST_F(PanelTest, TransmitTimeoutFieldStoresAndShowsTheStoredValue) {
-    const TimeoutCase cases[] = {
-        {"7", 0, 7, -1, "7 minutes"},    {"  12 min", 0, 12, -1, "12 minutes"},
-        {"+4", 0, 4, -1, "4 minutes"},   {"5", 0, 5, 4, "5 minutes"},
-        {"60", 0, 60, 6, "60 minutes"},  {"1 minute", 0, 1, 1, "1 minute"},
-        {"99", 5, 5, 4, "5 minutes"},    {"61", 7, 7, -1, "7 minutes"},
-        {"-3", 10, 10, 5, "10 minutes"}, {"99999999999", 3, 3, 3, "3 minutes"},
-        {"Off", 30, 0, 0, "Off"},        {"abc", 30, 0, 0, "Off"},
-        {"", 30, 0, 0, "Off"},
-    };
-    start();
-    for (const TimeoutCase& c : cases) {
-        SCOPED_TRACE(c.typed);
-        setImageByte(img::kTxTimeout, c.stored);
-        DocumentToPanel(app().documents, app().windows);
-        panel().setText(kTransmitTimeout, QString::fromLatin1(c.typed));
-        PanelToDocument(app().documents, app().windows);
-        EXPECT_EQ(imageByte(img::kTxTimeout), c.expected);
-        EXPECT_EQ(panel().text(kTransmitTimeout), QString::fromLatin1(c.expectedText));
-        if (c.expectedSelection >= 0) {
-            EXPECT_EQ(panel().selection(kTransmitTimeout), c.expectedSelection);
-        }
-    }
+    EXPECT_EQ(imageByte(img::kTxTimeout), 12);
+    EXPECT_EQ(imageByte(img::kSettings750), 0x04);
+    EXPECT_EQ(imageByte(img::kSettings753), 0x18);
+    EXPECT_EQ(timeout->currentText(), QStringLiteral("12 minutes")); // the stored value, shown
 }
 
 TEST_F(PanelTest, ShorterCommentKeepsTheOldBytesAfterItsTerminator) {
@@ -251,17 +86,6 @@ TEST_F(PanelTest, ShorterCommentKeepsTheOldBytesAfterItsTerminator) {
     platform::testing::queueFileChoice(file);
     ASSERT_TRUE(SaveDocumentAs(app().documents, app().settings, app().windows));
     EXPECT_EQ(ReadBytes(file).mid(100, 7), QByteArray("AB\0DEF\0", 7));
-}
-
-TEST_F(PanelTest, CommentIsStoredAsWindows1252AndLimited) {
-    start();
-    panel().setText(kComment, QStringLiteral("Caf\u00e9 \u20ac \u4e2d"));
-    PanelToDocument(app().documents, app().windows);
-    EXPECT_EQ(app().documents.currentDocument.documentComment(), "Caf\xE9 \x80 ?");
-
-    panel().setText(kComment, QString(100, u'x'));
-    PanelToDocument(app().documents, app().windows);
-    EXPECT_EQ(app().documents.currentDocument.documentComment(), std::string(79, 'x'));
 }
 
 TEST_F(PanelTest, ChangedToggleAloneBringsTheSavePromptOnExit) {
