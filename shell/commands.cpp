@@ -67,7 +67,7 @@ constexpr std::array<CommandEntry, 29> kCommands = {{
      [](App& app) {
          DoEditChannel(app.documents, app.settings, app.runState, Owner(app), kVhfVfoChannel);
      }},
-    {kMenuEnables, true, [](App& app) { DoMenuEnables(Owner(app)); }},
+    {kMenuEnables, true, [](App& app) { DoMenuEnables(app.documents, Owner(app)); }},
     {kVfoUhf, true,
      [](App& app) {
          DoEditChannel(app.documents, app.settings, app.runState, Owner(app), kUhfVfoChannel);

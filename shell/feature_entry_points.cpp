@@ -3,6 +3,7 @@
 #include "channels/edit_memory_dialog.h"
 #include "diag/debug_window.h"
 #include "diag/diagnostics.h"
+#include "menus/menu_enable_dialog.h"
 #include "model/run_state.h"
 #include "platform/message_box.h"
 #include "session/documents.h"
@@ -33,8 +34,8 @@ void DoEditChannel(Documents& documents, const Settings& settings, RunState& run
 void DoMemoryList(QWidget* owner) {
     NotBuiltYet(owner, QStringLiteral("The memory channel list"));
 }
-void DoMenuEnables(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("The menu enables"));
+void DoMenuEnables(Documents& documents, QWidget* owner) {
+    menus::ShowMenuEnables(documents, owner);
 }
 
 void ListDocument(Documents& documents, Windows& windows) {

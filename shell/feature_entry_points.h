@@ -22,7 +22,8 @@ class Windows;
 void DoEditChannel(Documents& documents, const Settings& settings, RunState& runState,
                    QWidget* owner, int channel);
 void DoMemoryList(QWidget* owner);
-void DoMenuEnables(QWidget* owner);
+// The menu enables dialog on the work buffer; a change on OK becomes the current document.
+void DoMenuEnables(Documents& documents, QWidget* owner);
 
 // The diagnostic commands (with /debug); each copies the panel into the document first and
 // prints into the "Debug" window.

@@ -183,7 +183,7 @@ TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
 }
 
 TEST_F(StartupTest, FeaturesNotBuiltYetSayWhatTheyAre) {
-    const int commands[] = {command::kMenuEnables, command::kMemoryView};
+    const int commands[] = {command::kMemoryView};
     start();
     for (int id : commands) {
         SCOPED_TRACE(id);

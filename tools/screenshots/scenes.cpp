@@ -1,15 +1,20 @@
 #include "tools/screenshots/scenes.h"
 
 #include "channels/edit_memory_dialog.h"
+#include "diag/debug_window.h"
 #include "link/clone_messages.h"
+#include "menus/menu_enable_dialog.h"
 #include "model/autodial.h"
 #include "model/channel_numbering.h"
 #include "model/new_document.h"
 #include "model/page_codes.h"
 #include "model/paging_options.h"
+#include "model/radio_menu.h"
 #include "paging/paging_dialogs.h"
 #include "platform/dialog.h"
+#include "platform/form_window.h"
 #include "platform/help.h"
+#include "platform/list_window.h"
 #include "platform/message_box.h"
 #include "radio/read_dialog.h"
 #include "radio/write_dialog.h"
@@ -171,6 +176,36 @@ void PagingOptionsDialog(Shooter& shooter, shell::App& app) {
     });
 }
 
+// A few items inhibited, HOME on F1 and selected, so that the marks, the key texts and the
+// buttons' states all show; on a copy of the documents, which the scene never changes.
+void MenuEnablesDialog(Shooter& shooter, shell::App& app) {
+    Documents scratch;
+    MakeNewDocument(scratch.currentDocument);
+    for (int item : {8, 9, 15, 46}) {
+        SetMenuItemInhibited(scratch.currentDocument, item, true);
+    }
+    SetKeyAssignment(scratch.currentDocument, 0, 15);
+    SetKeyAssignment(scratch.currentDocument, 3, 41);
+    platform::testing::setFormShownHook(
+        [](forms::Form& form) { form.userChoose(menus::menu_id::kList, 15); });
+    shooter.shootModalWindow(Png("menu_enables_dialog"),
+                             [&] { menus::ShowMenuEnables(scratch, app.windows.mainWindow()); });
+    platform::testing::setFormShownHook({});
+}
+
+// The Debug window after List Doc and a comparison with one difference, as a /debug run shows
+// it; the window lines up with the lower right quarter of the screen.
+void DebugWindow(Shooter& shooter, shell::App& app) {
+    RadioDocument reference = app.documents.currentDocument;
+    reference.image()[709] ^= 0x01;
+    diag::DebugWindow debug;
+    diag::ListDocument(app.documents.currentDocument, debug);
+    diag::ReferenceCompare(app.documents.currentDocument, reference, debug);
+    Shooter::settle();
+    shooter.save(debug.window(), Png("debug_window"));
+    debug.close();
+}
+
 void TemplateWarning(Shooter& shooter, shell::App& app) {
     shooter.shootModalWindow(Png("template_warning"), [&] {
         platform::showMessage(app.windows.ownerWindow(),
@@ -228,6 +263,8 @@ constexpr Scene kScenes[] = {
     {"autodial_dialog", AutodialDialog},
     {"page_codes_dialog", PageCodesDialog},
     {"paging_options_dialog", PagingOptionsDialog},
+    {"menu_enables_dialog", MenuEnablesDialog},
+    {"debug_window", DebugWindow},
     {"template_warning", TemplateWarning},
     {"communications_error", CommunicationsError},
     {"help_window", HelpContents},
