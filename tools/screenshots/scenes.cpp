@@ -222,86 +222,90 @@ void BankAllocationDialog(Shooter& shooter, shell::App& app) {
     shooter.shootModalWindow(Png("bank_allocation_dialog"), [&] {
         channels::DoBankAllocation(app.windows.mainWindow(), scratch);
     });
-    // The merge of the program's own factory document: the dialog with its counts.
-    void MergeDialog(Shooter & shooter, shell::App & app) {
-        const QString source =
-            QDir(QDir::tempPath()).filePath(QStringLiteral("zelmora-merge-scene.rdf"));
-        RadioDocument factory;
-        MakeNewDocument(factory);
-        BuildChannelSummaries(factory);
-        CollectingMessageSink sink;
-        if (!WriteRadioDataFile(sink, factory, PathFromUtf8(source.toStdString()))) {
-            shooter.fail(QStringLiteral("cannot write the merge source %1").arg(source));
-            return;
-            platform::testing::queueFileChoice(source);
-            Documents scratch = app.documents;
-            MergeSettings settings;
+}
+
+// The merge of the program's own factory document: the dialog with its counts.
+void MergeDialog(Shooter& shooter, shell::App& app) {
+    const QString source =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("zelmora-merge-scene.rdf"));
+    RadioDocument factory;
+    MakeNewDocument(factory);
+    BuildChannelSummaries(factory);
+    CollectingMessageSink sink;
+    if (!WriteRadioDataFile(sink, factory, PathFromUtf8(source.toStdString()))) {
+        shooter.fail(QStringLiteral("cannot write the merge source %1").arg(source));
+        return;
+    }
+    platform::testing::queueFileChoice(source);
+    Documents scratch = app.documents;
+    MergeSettings settings;
     shooter.shootModalWindow(Png("merge_dialog"), [&] {
-                channels::DoMergeMemories(app.windows.mainWindow(), scratch, settings,
-                                          QDir::tempPath());
-                platform::testing::scriptFileDialogs(false);
-                QFile::remove(source);
-                // The window shown while printing, as it stands during the second of three
-                // copies.
-                void PrintingWindow(Shooter & shooter, shell::App & app) {
-                    channels::PrintingForm form(app.documents.state.CurrentFileName);
-                    QWidget* window = platform::openModeless(form, app.windows.mainWindow());
-                    form.showPage(1);
-                    form.showCopy(2, 3);
-                    shooter.save(window, Png("printing_window"));
-                    form.endDialog(0);
-                    void PrintPreview(Shooter & shooter, shell::App & app) {
+        channels::DoMergeMemories(app.windows.mainWindow(), scratch, settings, QDir::tempPath());
+    });
+    platform::testing::scriptFileDialogs(false);
+    QFile::remove(source);
+}
+
+// The window shown while printing, as it stands during the second of three copies.
+void PrintingWindow(Shooter& shooter, shell::App& app) {
+    channels::PrintingForm form(app.documents.state.CurrentFileName);
+    QWidget* window = platform::openModeless(form, app.windows.mainWindow());
+    form.showPage(1);
+    form.showCopy(2, 3);
+    Shooter::settle();
+    shooter.save(window, Png("printing_window"));
+    form.endDialog(0);
+}
+
+void PrintPreview(Shooter& shooter, shell::App& app) {
     shooter.shootModalWindow(Png("print_preview"), [&] {
-                            channels::DoPrintPreview(app.windows.mainWindow(), app.documents);
+        channels::DoPrintPreview(app.windows.mainWindow(), app.documents);
+    });
 }
 
 void TemplateWarning(Shooter& shooter, shell::App& app) {
-                            shooter.shootModalWindow(Png("template_warning"), [&] {
-                                platform::showMessage(app.windows.ownerWindow(),
-                                                      QString::fromLatin1(shell::kTemplateWarning),
-                                                      QStringLiteral("Zelmora"),
-                                                      platform::MessageIcon::None);
-                            });
+    shooter.shootModalWindow(Png("template_warning"), [&] {
+        platform::showMessage(app.windows.ownerWindow(),
+                              QString::fromLatin1(shell::kTemplateWarning),
+                              QStringLiteral("Zelmora"), platform::MessageIcon::None);
+    });
 }
 
 void CommunicationsError(Shooter& shooter, shell::App& app) {
-                            shooter.shootModalWindow(Png("communications_error"), [&] {
-                                platform::showMessage(app.windows.ownerWindow(),
-                                                      FromView(link::kReceiveTimeout),
-                                                      FromView(link::kCommunicationsErrorCaption),
-                                                      platform::MessageIcon::None,
-                                                      platform::MessageButtons::RetryCancel);
-                            });
+    shooter.shootModalWindow(Png("communications_error"), [&] {
+        platform::showMessage(app.windows.ownerWindow(), FromView(link::kReceiveTimeout),
+                              FromView(link::kCommunicationsErrorCaption),
+                              platform::MessageIcon::None, platform::MessageButtons::RetryCancel);
+    });
 }
 
 QWidget* HelpWindow() {
-                            for (QWidget* w : QApplication::topLevelWidgets()) {
-                                if (w->objectName() == QLatin1String("zelmoraHelpWindow")) {
-                                    return w;
-                                }
-                            }
-                            return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("zelmoraHelpWindow")) {
+            return w;
+        }
+    }
+    return nullptr;
 }
 
 void HelpContents(Shooter& shooter, shell::App& app) {
-                            shell::DispatchCommand(app, shell::command::kHelpContents);
-                            Shooter::settle();
-                            shooter.save(HelpWindow(), Png("help_window"));
-                            platform::closeHelp();
+    shell::DispatchCommand(app, shell::command::kHelpContents);
+    Shooter::settle();
+    shooter.save(HelpWindow(), Png("help_window"));
+    platform::closeHelp();
 }
 
 void HelpSearch(Shooter& shooter, shell::App& app) {
-                            platform::showHelpSearch(app.windows.mainWindow());
-                            Shooter::settle();
-                            QWidget* window = HelpWindow();
-                            if (auto* field = window ? window->findChild<QLineEdit*>(
-                                                           QStringLiteral("helpSearchField"))
-                                                     : nullptr) {
-                                field->setText(QStringLiteral("c"));
-                            }
-                            Shooter::settle();
-                            shooter.save(window, Png("help_search"));
-                            platform::closeHelp();
+    platform::showHelpSearch(app.windows.mainWindow());
+    Shooter::settle();
+    QWidget* window = HelpWindow();
+    if (auto* field =
+            window ? window->findChild<QLineEdit*>(QStringLiteral("helpSearchField")) : nullptr) {
+        field->setText(QStringLiteral("c"));
+    }
+    Shooter::settle();
+    shooter.save(window, Png("help_search"));
+    platform::closeHelp();
 }
 
 constexpr Scene kScenes[] = {
@@ -328,10 +332,10 @@ constexpr Scene kScenes[] = {
     {"help_search", HelpSearch},
 };
 
-                    } // namespace
+} // namespace
 
-                    std::span<const Scene> Scenes() {
-                        return kScenes;
-                    }
+std::span<const Scene> Scenes() {
+    return kScenes;
+}
 
-                } // namespace zelmora::screenshots
+} // namespace zelmora::screenshots
