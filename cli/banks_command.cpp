@@ -2,6 +2,7 @@
 // OK does with the given field values.
 
 #include "channels/bank_allocation_form.h"
+#include "cli/bank_lines.h"
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "cli/document_output.h"
@@ -32,18 +33,8 @@ const Command kBanks{
     &RunBanks};
 
 void PrintAllocation(const RadioDocument& document, std::ostream& out) {
-    const BankAllocation allocation = ReadBankAllocation(document);
-    int start = 0;
-    for (int bank = 0; bank <= allocation.lastBank; ++bank) {
-        const int count = allocation.counts[bank];
-        if (count <= 0 || start >= kAllocatedMemories) {
-            break;
-        }
-        const int first = start + 1;
-        const int last = std::min(start + count, kAllocatedMemories);
-        out << "Bank " << bank + 1 << ": " << ChannelLabel(document, first) << " to "
-            << ChannelLabel(document, last) << " (" << last - first + 1 << " memories)\n";
-        start = last;
+    for (const std::string& line : BankAllocationLines(document)) {
+        out << line << '\n';
     }
 }
 
