@@ -78,6 +78,27 @@ TEST_F(MenuEnableDialog, ClicksChangeTheDocumentOnlyWhenOkEndsIt) {
     }
 }
 
+TEST_F(MenuEnableDialog, WorksFromTheKeyboard) {
+    SetMenuItemInhibited(documents.currentDocument, 56, true);
+    whenShown([this](forms::Form& form) {
+        QWidget* list = platform::controlWidget(form, kList);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_End);
+        ASSERT_EQ(form.selection(kList), 56);
+        EXPECT_FALSE(form.isEnabled(kInhibit)); // item 57 starts inhibited here
+        // A button's mnemonic clicks it after a short press animation.
+        QTest::keyClick(list, Qt::Key_E, Qt::AltModifier); // &Enable
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !IsMenuItemInhibited(documents.workBuffer, 56); }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier); // &Inhibit
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return form.itemText(kList, 56).startsWith("57\tX\t"); }));
+        form.endDialog(-1);
+    });
+    ShowMenuEnables(documents, nullptr);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(MenuEnableDialog, EveryControlIsNamedForScreenReaders) {
     whenShown([](forms::Form& form) {
         for (const auto& c : form.controls()) {
