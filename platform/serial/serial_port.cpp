@@ -131,6 +131,12 @@ PortOpenResult SerialPort::open(const QString& device, const LineSettings& setti
     port_->setRequestToSend(true);
     port_->setDataTerminalReady(true);
     port_->clearError();
+#ifdef Q_OS_UNIX
+    lowLatencySwitch_ = DeviceLowLatencySwitch(static_cast<int>(port_->handle()));
+#else
+    lowLatencySwitch_ = DeviceLowLatencySwitch(-1);
+#endif
+    lowLatency_ = lowLatencyRequest_.enable(*lowLatencySwitch_);
 
     QObject::connect(port_.get(), &QSerialPort::readyRead, port_.get(), [this] { onReadyRead(); });
     QObject::connect(port_.get(), &QSerialPort::errorOccurred, port_.get(),
@@ -165,8 +171,13 @@ void SerialPort::close() {
         port_->blockSignals(true); // nothing of the closing reaches a transfer
         port_->setRequestToSend(false);
         port_->setDataTerminalReady(false);
+        if (lowLatencySwitch_) {
+            lowLatencyRequest_.restore(*lowLatencySwitch_);
+        }
         port_->close();
     }
+    lowLatencySwitch_.reset();
+    lowLatency_ = false;
     OpenDevices().remove(openedAs_);
     openedAs_.clear();
     device_.clear();

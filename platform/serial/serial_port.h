@@ -12,6 +12,7 @@
 #include "link/clone_port.h"
 #include "link/clone_transfer.h"
 #include "platform/serial/line_settings.h"
+#include "platform/serial/low_latency.h"
 
 #include <QString>
 #include <functional>
@@ -44,7 +45,8 @@ public:
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
 
-    // Opens the device with the settings, no flow control, RTS and DTR on.
+    // Opens the device with the settings, no flow control, RTS and DTR on, and the driver in
+    // low-latency mode where it can be (see low_latency.h); the close gives that mode back.
     PortOpenResult open(const QString& device, const LineSettings& settings);
     // Applies other settings to the open port (no delay, no flushing).
     bool apply(const LineSettings& settings);
@@ -53,6 +55,8 @@ public:
     bool isOpen() const;
     const QString& deviceName() const { return device_; }
     const LineSettings& settings() const { return settings_; }
+    // Whether the driver passes received bytes on at once while the port is open.
+    bool lowLatency() const { return lowLatency_; }
 
     // The transfer that gets the notifications (null for none). Its lifetime is the caller's:
     // reset it before the transfer goes away.
@@ -89,6 +93,9 @@ private:
     bool failing_ = false;
     QString failureDetail_;
     unsigned long lineErrorCount_ = 0;
+    std::unique_ptr<LowLatencySwitch> lowLatencySwitch_;
+    LowLatencyRequest lowLatencyRequest_;
+    bool lowLatency_ = false;
 };
 
 // The second line of "Cannot access communications port" when the device has gone.
