@@ -299,7 +299,7 @@ void ReadTone(RowReader& r) {
     const std::string mode = Lower(r.value("Tone"));
     auto tone = [&](std::string_view column, bool used) {
         const std::string text = r.value(column);
-        if (!r.has(column) || (text.empty() && !used)) {
+        if (!r.has(column) || text.empty()) {
             if (used) {
                 r.refuse(column, "a tone is needed");
             }
@@ -313,7 +313,7 @@ void ReadTone(RowReader& r) {
     };
     auto dcs = [&](bool used) {
         const std::string text = r.value("DtcsCode");
-        if (!r.has("DtcsCode") || (text.empty() && !used)) {
+        if (!r.has("DtcsCode") || text.empty()) {
             if (used) {
                 r.refuse("DtcsCode", "a DCS code is needed");
             }

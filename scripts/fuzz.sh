@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzzers of the two file readers with clang (libFuzzer, AddressSanitizer, UBSan)
-# into build-fuzz/: the radio data file loader and the merge source loader with the merge. Each
-# runs for half of $FUZZ_SECONDS seconds (default 30) from a small seed corpus: a new document,
-# a document with every channel programmed, and a few broken headers.
+# Builds the fuzzers of the file readers with clang (libFuzzer, AddressSanitizer, UBSan) into
+# build-fuzz/: the radio data file loader, the merge source loader with the merge, and the
+# channel CSV reader. Each runs for its share of $FUZZ_SECONDS seconds (default 30) from a small
+# seed corpus: a new document, a document with every channel programmed, a few broken headers
+# and that document's channels as CSV.
 # Exits non-zero when the fuzzer finds a crash.
 set -euo pipefail
 
@@ -13,16 +14,18 @@ cxx="${CXX_FUZZ:-clang++}"
 flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -I"$root"
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
 
+targets=(load_radio_data_file_fuzzer merge_source_fuzzer channel_csv_fuzzer)
 mkdir -p "$out/corpus" "$out/artifacts"
 
-echo "building the fuzzer..."
-for target in load_radio_data_file_fuzzer merge_source_fuzzer; do
+echo "building the fuzzers..."
+for target in "${targets[@]}"; do
     "$cxx" "${flags[@]}" "$root"/model/*.cpp "$root/tests/fuzz/$target.cpp" -o "$out/$target"
 done
 
 echo "making the seed corpus..."
 cat > "$out/make_seeds.cpp" <<'SEED'
 // Writes seed files for the fuzzer: radio data files the program itself produces.
+#include "model/channel_csv.h"
 #include "model/channel_numbering.h"
 #include "model/channel_summary.h"
 #include "model/new_document.h"
@@ -64,14 +67,19 @@ int main(int argc, char** argv) {
     }
     document.data()[4] = '7';
     ok = WriteRadioDataFile(sink, document, dir + "/other-radio.rdf") && ok;
+    if (std::FILE* f = std::fopen((dir + "/channels.csv").c_str(), "wb")) {
+        const std::string csv = ExportChannelsCsv(document, true);
+        std::fwrite(csv.data(), 1, csv.size(), f);
+        std::fclose(f);
+    }
     return ok ? 0 : 1;
 }
 SEED
 "$cxx" -std=c++20 -O1 -I"$root" "$root"/model/*.cpp "$out/make_seeds.cpp" -o "$out/make_seeds"
 "$out/make_seeds" "$out/corpus"
 
-half=$(( (seconds + 1) / 2 ))
-for target in load_radio_data_file_fuzzer merge_source_fuzzer; do
+half=$(( (seconds + ${#targets[@]} - 1) / ${#targets[@]} ))
+for target in "${targets[@]}"; do
     echo "fuzzing $target for $half seconds (progress in $out/$target.log)..."
     mkdir -p "$out/corpus-$target"
     if ! "$out/$target" "$out/corpus-$target" "$out/corpus" -max_total_time="$half" \

@@ -1,0 +1,85 @@
+// zelmora-cli export, import and diff as a script runs them: real files, exit codes, the
+// refusals on standard error.
+
+#include "tests/cli/cli_runner.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CliExchange : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("ZELMORA_PROFILE", dir_.filePath("zelmora.ini").toUtf8());
+        ASSERT_EQ(RunCli({"new", file_}).exitCode, 0);
+        ASSERT_EQ(
+            RunCli({"edit", file_, "5", "--rx", "146.94", "--offset", "minus", "--alpha", "RPT"})
+                .exitCode,
+            0);
+    }
+    QString path(const char* name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+    QString file_ = dir_.filePath("radio.rdf");
+};
+
+TEST_F(CliExchange, ExportWritesToStandardOutputOrAFileItMayReplace) {
+    const CliRun out = RunCli({"export", file_, "-"});
+    EXPECT_EQ(out.exitCode, 0);
+    const auto lines = Lines(out.out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 24), "Location,Name,Frequency,");
+    EXPECT_EQ(lines[2].substr(0, 31), "5,RPT,146.940000,-,0.600000,,88");
+
+    const QString csv = path("out.csv");
+    EXPECT_EQ(RunCli({"export", file_, csv}).exitCode, 0);
+    EXPECT_EQ(ReadAll(csv), out.out);
+    const CliRun again = RunCli({"export", file_, csv});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(RunCli({"export", file_, csv, "--force"}).exitCode, 0);
+    EXPECT_NE(RunCli({"export", "--help"}).out.find("--extended"), std::string::npos);
+}
+
+TEST_F(CliExchange, ImportRefusesRowsByLineAndColumnAndWritesNothingWithoutSkipBad) {
+    const QString csv = path("in.csv");
+    WriteAll(csv, "Location,Frequency,Duplex,Mode\r\n"
+                  "7,147.0,,NFM\r\n"
+                  "\r\n"
+                  "8,146.52,off,FM\r\n");
+    const std::string before = ReadAll(file_);
+    const CliRun refused = RunCli({"import", file_, csv});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("row 4, Duplex: the radio has no transmit inhibit\n"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(ReadAll(file_), before);
+
+    const QString out = path("out.rdf");
+    const CliRun skipped = RunCli({"import", file_, csv, "--skip-bad", "--output", out});
+    EXPECT_EQ(skipped.exitCode, 0) << skipped.err;
+    EXPECT_NE(skipped.err.find("warning: row 2, Mode: NFM is stored as FM"), std::string::npos);
+    EXPECT_EQ(ReadAll(file_), before);
+    const CliRun diff = RunCli({"diff", file_, out});
+    EXPECT_EQ(diff.exitCode, 1);
+    EXPECT_NE(diff.out.find("1-07 receive frequency: 145.000 -> 147.000\n"), std::string::npos)
+        << diff.out;
+    EXPECT_EQ(RunCli({"import", file_, csv, "--skip-bad", "--output", out}).exitCode, 1);
+}
+
+TEST_F(CliExchange, ImportFromAStartMemoryAndDiffExitCodes) {
+    const QString csv = path("in.csv");
+    WriteAll(csv, "Frequency,Name\n146.52,A\n146.54,B\n");
+    EXPECT_EQ(RunCli({"import", file_, csv, "--start", "0"}).exitCode, 2);
+    const QString out = path("out.rdf");
+    EXPECT_EQ(RunCli({"import", file_, csv, "--start", "69", "--output", out}).exitCode, 0);
+    const CliRun diff = RunCli({"diff", file_, out});
+    EXPECT_EQ(diff.exitCode, 1);
+    EXPECT_NE(diff.out.find("7-10 alpha tag:"), std::string::npos) << diff.out;
+    EXPECT_EQ(RunCli({"diff", file_, file_}).exitCode, 0);
+    EXPECT_EQ(RunCli({"diff", file_, file_}).out, "");
+    EXPECT_EQ(RunCli({"diff", file_, path("missing.rdf")}).exitCode, 2);
+}
+
+} // namespace

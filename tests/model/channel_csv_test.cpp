@@ -1,0 +1,278 @@
+// The channel CSV: the tolerant reader, the column mapping's refusals and warnings, the
+// exported text, and the diff that names every byte.
+
+#include "model/channel_csv.h"
+#include "model/channel_numbering.h"
+#include "model/csv_table.h"
+#include "model/document_diff.h"
+#include "model/frequency_text.h"
+#include "tests/model/test_documents.h"
+
+#include <gtest/gtest.h>
+
+namespace zelmora {
+namespace {
+
+const std::string kHeader =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+
+TEST(CsvReader, AcceptsWhatSuchFilesHoldInPractice) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::vector<std::string>> fields;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"plain LF", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+        {"CRLF and no final line end", "a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "a,b\n",
+         {{"a", "b"}},
+         {1}},
+        {"blank rows keep their lines", "a\n\n,\r\n1\n", {{"a"}, {"1"}}, {1, 4}},
+        {"quotes, doubled quotes, commas", "\"x, \"\"y\"\"\",z\n", {{"x, \"y\"", "z"}}, {1}},
+        {"a line break inside quotes",
+         "\"two\nlines\",b\nnext\n",
+         {{"two\nlines", "b"}, {"next"}},
+         {1, 3}},
+        {"empty fields", ",x,\n", {{"", "x", ""}}, {1}},
+    };
+    for (const Case& c : cases) {
+        const auto rows = ReadCsv(c.text);
+        ASSERT_EQ(rows.size(), c.fields.size()) << c.name;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].fields, c.fields[i]) << c.name;
+            EXPECT_EQ(rows[i].line, c.lines[i]) << c.name;
+        }
+    }
+}
+
+TEST(CsvWriter, QuotesOnlyWhereAReaderNeedsIt) {
+    EXPECT_EQ(CsvLine({"a", "b,c", "say \"hi\"", " CH 1", ""}),
+              "a,\"b,c\",\"say \"\"hi\"\"\",\" CH 1\",\r\n");
+    const auto rows = ReadCsv(CsvLine({"b,c", "say \"hi\"", " CH 1"}));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].fields, (std::vector<std::string>{"b,c", "say \"hi\"", " CH 1"}));
+}
+
+std::string Field(const ChannelRowPlan& row, const std::string& name) {
+    for (const auto& [field, value] : row.fields) {
+        if (field == name) {
+            return value;
+        }
+    }
+    return "(not given)";
+}
+
+ChannelRowPlan OneRow(const std::string& text) {
+    const ChannelCsvPlan plan = PlanChannelImport(text, std::nullopt);
+    EXPECT_FALSE(plan.error) << *plan.error;
+    EXPECT_EQ(plan.rows.size(), 1u);
+    return plan.rows.empty() ? ChannelRowPlan{} : plan.rows[0];
+}
+
+TEST(ChannelCsvImport, ReadsColumnsByNameInAnyOrderAndLeavesMissingOnesAlone) {
+    const ChannelRowPlan row = OneRow("\xEF\xBB\xBF"
+                                      "frequency,Tone,Location,rToneFreq,Duplex,Offset\r\n"
+                                      "146.94,Tone,5,100,-,0.6\r\n");
+    EXPECT_FALSE(row.refusal);
+    EXPECT_EQ(row.channel, 5);
+    EXPECT_EQ(Field(row, "rx"), "146.94000");
+    EXPECT_EQ(Field(row, "offset"), "minus");
+    EXPECT_EQ(Field(row, "shift"), "0.60000");
+    EXPECT_EQ(Field(row, "tone"), "100.0");
+    EXPECT_EQ(Field(row, "encode"), "on");
+    EXPECT_EQ(Field(row, "step"), "(not given)");
+    EXPECT_EQ(Field(row, "alpha"), "(not given)");
+    EXPECT_EQ(Field(row, "comment"), "(not given)");
+}
+
+TEST(ChannelCsvImport, ReadsEveryWayOfWritingTheSameNumber) {
+    const ChannelRowPlan row =
+        OneRow("Location,Frequency,Duplex,Offset,Tone,cToneFreq,TStep,DtcsCode\n"
+               "005,0146.5200000,split,147.12,TSQL,088.50,12.5,23\n");
+    EXPECT_FALSE(row.refusal);
+    EXPECT_EQ(row.channel, 5);
+    EXPECT_EQ(Field(row, "rx"), "146.52000");
+    EXPECT_EQ(Field(row, "tx"), "147.12000");
+    EXPECT_EQ(Field(row, "tone"), "88.5");
+    EXPECT_EQ(Field(row, "decode"), "on");
+    EXPECT_EQ(Field(row, "step"), "12.5");
+    EXPECT_EQ(Field(row, "dcs"), "023");
+    EXPECT_TRUE(row.warnings.empty());
+}
+
+TEST(ChannelCsvImport, RefusesWhatTheRadioCannotHold) {
+    struct Case {
+        const char*
+            row; // Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,Mode,TStep,Skip
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"0,,146.52,,,,,,,FM,5,", "row 2, Location: '0' is not a channel number 1 to 80"},
+        {"81,,146.52,,,,,,,FM,5,", "row 2, Location: '81' is not a channel number 1 to 80"},
+        {"5,,,,,,,,,FM,5,", "row 2, Frequency: a receive frequency is needed"},
+        {"5,,146.52,-,0.6x,,,,,FM,5,", "row 2, Offset: '0.6x' is not a shift in MHz"},
+        {"5,,146.52,off,,,,,,FM,5,", "row 2, Duplex: the radio has no transmit inhibit"},
+        {"5,,146.52,+,,,,,,FM,5,", "row 2, Offset: a shift is needed with Duplex '+'"},
+        {"5,,146.52,-,150,,,,,FM,5,",
+         "row 2, Offset: 150 MHz is a larger shift than the radio holds"},
+        {"5,,1.0,-,5,,,,,FM,5,",
+         "row 2, Offset: the transmit frequency - 5 MHz is outside the radio's bands"},
+        {"5,,146.52,,,Cross,,,,FM,5,", "row 2, Tone: the radio has no cross tone modes"},
+        {"5,,146.52,,,Tone,69.4,,,FM,5,",
+         "row 2, rToneFreq: '69.4' Hz is not a tone of this radio"},
+        {"5,,146.52,,,TSQL,88.5,,,FM,5,", "row 2, cToneFreq: a tone is needed"},
+        {"5,,146.52,,,DTCS,,,024,FM,5,", "row 2, DtcsCode: '024' is not a DCS code of this radio"},
+        {"5,,146.52,,,,,,,WFM,5,", "row 2, Mode: the radio has no mode 'WFM'"},
+        {"5,,146.52,,,,,,,FM,6.25,", "row 2, TStep: the radio has no 6.25 kHz step"},
+        {"5,,146.52,,,,,,,FM,5,P", "row 2, Skip: the radio has no priority skip (P)"},
+        {"5,caf\xC3\xA9,146.52,,,,,,,FM,5,",
+         "row 2, Name: 'caf\xC3\xA9' holds characters outside the radio's character set"},
+        {"5,A.B,146.52,,,,,,,FM,5,",
+         "row 2, Name: 'A.B' holds characters outside the radio's character set"},
+    };
+    for (const Case& c : cases) {
+        const ChannelCsvPlan plan = PlanChannelImport(
+            std::string("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                        "Mode,TStep,Skip\n") +
+                c.row + "\n",
+            std::nullopt);
+        ASSERT_EQ(plan.rows.size(), 1u) << c.row;
+        ASSERT_TRUE(plan.rows[0].refusal) << c.row;
+        EXPECT_EQ(FormatCsvNote(*plan.rows[0].refusal), c.refusal) << c.row;
+    }
+}
+
+TEST(ChannelCsvImport, ConvertsWhatTheRadioHoldsApproximatelyWithAWarning) {
+    struct Case {
+        const char* row; // Location,Name,Frequency,Tone,DtcsCode,DtcsPolarity,Mode,Power,Comment
+        const char* field;
+        const char* value;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"5,REPEATER,146.52,,,,FM,High,", "alpha", "REPEA",
+         "row 2, Name: 'REPEATER' is cut to 'REPEA' (at most 5 characters)"},
+        {"5,,146.52,,,,NFM,High,", "am", "off", "row 2, Mode: NFM is stored as FM"},
+        {"5,,146.52,,,,FM,50W,", "power", "High", "row 2, Power: '50W' is stored as High"},
+        {"5,,146.52,,,,FM,low 2,", "power", "Low 2", nullptr},
+        {"5,,146.52,,,,FM,Low3,", "power", "Low 3", nullptr},
+        {"5,,146.52,DTCS,023,NR,FM,High,", "dcs-enable", "on",
+         "row 2, DtcsPolarity: 'NR' is taken as NN (the radio inverts DCS for all channels at "
+         "once, in the paging options)"},
+        {"5,,146.5212,,,,FM,High,", "rx", "146.52120",
+         "row 2, Frequency: 146.5212 MHz is stored as 146.521000 (steps of 500 Hz)"},
+        {"5,,146.52,,,,FM,High,0123456789012345678901234567890123", "comment",
+         "0123456789012345678901234567890", "row 2, Comment: cut to its first 31 characters"},
+        {"71,,146.52,,,,FM,High,lower edge", "comment", "(not given)",
+         "row 2, Comment: a scan limit has no comment; 'lower edge' is left out"},
+    };
+    for (const Case& c : cases) {
+        const ChannelRowPlan row = OneRow(
+            std::string("Location,Name,Frequency,Tone,DtcsCode,DtcsPolarity,Mode,Power,Comment\n") +
+            c.row + "\n");
+        EXPECT_FALSE(row.refusal) << c.row;
+        EXPECT_EQ(Field(row, c.field), c.value) << c.row;
+        if (c.warning) {
+            ASSERT_EQ(row.warnings.size(), 1u) << c.row;
+            EXPECT_EQ(FormatCsvNote(row.warnings[0]), c.warning) << c.row;
+        } else {
+            EXPECT_TRUE(row.warnings.empty()) << c.row;
+        }
+    }
+}
+
+TEST(ChannelCsvImport, PlacesRowsFromTheStartMemoryAndRefusesATakenLocation) {
+    const std::string text = "Location,Frequency\n3,146.52\n3,146.54\n";
+    const ChannelCsvPlan byLocation = PlanChannelImport(text, std::nullopt);
+    ASSERT_EQ(byLocation.rows.size(), 2u);
+    EXPECT_FALSE(byLocation.rows[0].refusal);
+    ASSERT_TRUE(byLocation.rows[1].refusal);
+    EXPECT_EQ(FormatCsvNote(*byLocation.rows[1].refusal),
+              "row 3, Location: channel 3 is already given in row 2");
+
+    const ChannelCsvPlan fromStart = PlanChannelImport(text, 69);
+    ASSERT_EQ(fromStart.rows.size(), 2u);
+    EXPECT_EQ(fromStart.rows[0].channel, 69);
+    EXPECT_EQ(fromStart.rows[1].channel, 70);
+    const ChannelCsvPlan pastTheEnd = PlanChannelImport(text + "9,146.56\n", 69);
+    ASSERT_TRUE(pastTheEnd.rows[2].refusal);
+    EXPECT_EQ(pastTheEnd.rows[2].refusal->reason, "no memory is left after 70");
+}
+
+TEST(ChannelCsvImport, NamesWhatMakesTheWholeFileUnreadable) {
+    EXPECT_EQ(*PlanChannelImport("", std::nullopt).error, "the file holds no header line");
+    EXPECT_EQ(*PlanChannelImport("Location,Name\n1,A\n", std::nullopt).error,
+              "the header has no Frequency column");
+    EXPECT_TRUE(PlanChannelImport("Frequency\n146.52\n", std::nullopt).error);
+    EXPECT_FALSE(PlanChannelImport("Frequency\n146.52\n", 1).error);
+}
+
+TEST(ChannelCsvExport, WritesEachNumberInItsFormat) {
+    RadioDocument document = testing::NewDocument();
+    const MemoryChannel record = *ChannelAt(document, 12);
+    record.setProgrammed(true);
+    record.setRxFrequency(85101250);
+    record.setOffsetDirection(kOffsetSeparateTx);
+    record.setShiftOrTx(80601250);
+    record.setToneMode(kToneDcs);
+    record.setToneIndex(12);
+    record.setDcsIndex(1);
+    record.setTuneStep(2);
+    record.setPower(2);
+    record.setAm(true);
+    record.setAlphaTag("Az,");
+    SetChannelSkipped(document, 12, true);
+    document.setChannelComment(11, "caf\xE9");
+    EXPECT_EQ(CsvLine(ChannelCsvFields(document, 12, false)),
+              "12,Az,851.012500,split,806.012500,DTCS,100.0,100.0,025,NN,025,Tone->Tone,AM,12.50,"
+              "S,Low2,caf\xC3\xA9,,,,\r\n");
+    const std::string extended = ChannelCsvFields(document, 12, true)[16];
+    EXPECT_EQ(extended, "caf\xC3\xA9 [paging=none page-code=000 alpha-enable=off priority=off "
+                        "mask=on baud9600=off]");
+    const ChannelRowPlan row = OneRow(kHeader + CsvLine(ChannelCsvFields(document, 12, true)));
+    EXPECT_EQ(Field(row, "comment"), "caf\xC3\xA9");
+    EXPECT_EQ(Field(row, "mask"), "on");
+    EXPECT_EQ(Field(row, "page-code"), "000");
+}
+
+TEST(DocumentDiff, NamesFieldsInWordsWithTheFirstDocumentsValueFirst) {
+    const RadioDocument a = testing::NewDocument();
+    RadioDocument b = a;
+    ChannelAt(b, 1)->setRxFrequency(14700000);
+    ChannelAt(b, 1)->setToneMode(kToneEncode);
+    b.setChannelComment(0, "home repeater");
+    b.data()[doc::kSummaries] ^= 0xFF; // derived from the image: not compared
+    const std::string rx = FormatFrequency(ChannelAt(a, 1)->rxFrequency());
+    EXPECT_EQ(DiffDocuments(a, b),
+              (std::vector<std::string>{"1-01 receive frequency: " + rx + " -> 147.000",
+                                        "1-01 tone: none -> 88.5 E",
+                                        "1-01 comment: \"\" -> \"home repeater\""}));
+    EXPECT_TRUE(DiffDocuments(a, a).empty());
+}
+
+TEST(DocumentDiff, EveryByteOfTheImageIsNamedOrReportedByOffset) {
+    const RadioDocument a = testing::NewDocument();
+    const DocumentDiffer differ(a);
+    for (std::size_t offset = 0; offset < kImageSize; ++offset) {
+        for (int bit = 0; bit < 8; ++bit) {
+            RadioDocument b = a;
+            b.image()[offset] ^= static_cast<std::uint8_t>(1u << bit);
+            const auto lines = differ.diff(b);
+            ASSERT_EQ(lines.size(), 1u) << "image byte " << offset << " bit " << bit;
+        }
+    }
+    RadioDocument b = a;
+    b.image()[*ChannelRecordOffset(5) + rec::kUninterpreted] ^= 0x10;
+    const std::size_t at = *ChannelRecordOffset(5) + rec::kUninterpreted;
+    const auto lines = DiffDocuments(a, b);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, lines[0].find(':')), "image byte " + std::to_string(at));
+}
+
+} // namespace
+} // namespace zelmora
