@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/dialog.h"
+#include "platform/form_window.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
@@ -88,9 +89,8 @@ void ActivateRunningWindow() {
     // which may be a message box standing over a dialog.
     QWidget* popup = QApplication::activeModalWidget();
     if (!popup) {
-        if (const std::vector<platform::Dialog*> dialogs = platform::openDialogs();
-            !dialogs.empty())
-            popup = dialogs.front()->widget();
+        if (const std::vector<forms::Form*> forms = platform::openForms(); !forms.empty())
+            popup = platform::windowOf(*forms.front());
     }
     if (popup && popup != window) {
         popup->raise();
