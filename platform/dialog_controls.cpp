@@ -66,11 +66,19 @@ void StaticText::setTemplateText(const QString& text) {
         }
         shown.append(text[i]);
     }
-    setText(shown);
+    // A label that names a control keeps its mark: Qt then underlines the letter and Alt with
+    // it moves to the control. Other labels show the text without the marks.
+    setText(buddy() != nullptr ? text : shown);
+    setAccessibleName(shown);
     // The control this label names is announced by the label's text as it is now.
     if (QWidget* named = buddy()) {
         named->setAccessibleName(shown);
     }
+}
+
+void StaticText::setMnemonicBuddy(QWidget* control) {
+    setBuddy(control);
+    setTemplateText(text_);
 }
 
 } // namespace zelmora::platform

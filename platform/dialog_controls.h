@@ -71,6 +71,8 @@ public:
     explicit StaticText(QWidget* parent);
     void setTemplateText(const QString& text);
     const QString& templateText() const { return text_; }
+    // Names `control`: Alt with the label's marked letter moves the focus to it.
+    void setMnemonicBuddy(QWidget* control);
 
 private:
     QString text_;

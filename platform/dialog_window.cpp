@@ -258,8 +258,7 @@ void DialogWindow::nameForAccessibility(ControlKind kind, QWidget* widget, Stati
         // Controls without a text of their own are named by the label in front of them, so a
         // drop-down list is announced by what it sets, not by its current value.
         if (label != nullptr) {
-            widget->setAccessibleName(label->text());
-            label->setBuddy(widget);
+            label->setMnemonicBuddy(widget);
         }
         break;
     case ControlKind::GroupBox:

@@ -103,13 +103,24 @@ TEST_F(DialogBuild, StylesAndTextLimitsApply) {
     EXPECT_EQ(dialog.text(109), QStringLiteral("CQ DE"));
 }
 
-TEST_F(DialogBuild, StaticTextsShowWithoutMnemonicMarksAndGroupBoxesKeepTheirCaption) {
+// A label that names the control after it keeps its mnemonic: Alt with the marked letter moves
+// the focus to that control, and screen readers hear the text without the mark.
+TEST_F(DialogBuild, LabelMnemonicsMoveTheFocusAndGroupBoxesKeepTheirCaption) {
     dialog.createModeless(nullptr);
-    QStringList labels;
+    QLabel* name = nullptr;
     for (auto* label : dialog.widget()->findChildren<QLabel*>()) {
-        labels << label->text();
+        if (label->accessibleName() == QStringLiteral("Name:")) {
+            name = label;
+        }
     }
-    EXPECT_TRUE(labels.contains(QStringLiteral("Name:")));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->buddy(), dialog.control(101));
+    EXPECT_EQ(dialog.control(101)->accessibleName(), QStringLiteral("Name:"));
+    dialog.widget()->show();
+    QApplication::setActiveWindow(dialog.widget());
+    dialog.control(104)->setFocus();
+    QTest::keyClick(dialog.widget(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control(101));
     const auto boxes = dialog.widget()->findChildren<QGroupBox*>();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.front()->title(), QStringLiteral(" Band "));
