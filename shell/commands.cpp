@@ -1,6 +1,7 @@
 #include "shell/commands.h"
 
 #include "channels/bank_merge_commands.h"
+#include "channels/channel_exchange_commands.h"
 #include "channels/print_memories.h"
 #include "paging/paging_dialogs.h"
 #include "platform/help.h"
@@ -42,7 +43,7 @@ QWidget* Owner(const App& app) {
 }
 
 // Each command is handed the parts of the program it works on.
-constexpr std::array<CommandEntry, 29> kCommands = {{
+constexpr std::array<CommandEntry, 31> kCommands = {{
     {kAbout, false, [](App& app) { ShowAboutBox(Owner(app)); }},
     {kBankAllocation, false,
      [](App& app) { channels::DoBankAllocation(Owner(app), app.documents); }},
@@ -81,6 +82,16 @@ constexpr std::array<CommandEntry, 29> kCommands = {{
      [](App& app) {
          channels::DoMergeMemories(Owner(app), app.documents, app.runState.merge,
                                    app.documents.state.DataDirectory);
+     }},
+    {kImportChannels, true,
+     [](App& app) {
+         channels::DoImportChannels(Owner(app), app.documents, app.runState.bandMemory,
+                                    app.documents.state.DataDirectory,
+                                    app.settings.fromProfile.AllowAnyFrequency);
+     }},
+    {kExportChannels, true,
+     [](App& app) {
+         channels::DoExportChannels(Owner(app), app.documents, app.documents.state.DataDirectory);
      }},
     {kPageCodes, true, [](App& app) { paging::ShowPageCodes(app.documents, Owner(app)); }},
     {kVfoSub, true,

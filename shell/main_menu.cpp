@@ -18,7 +18,7 @@ constexpr const char* kAutodialMenu = "&Autodial";
 constexpr const char* kOther = "&Other";
 constexpr const char* kHelp = "&Help";
 
-constexpr std::array<MenuEntry, 30> kMainMenu = {{
+constexpr std::array<MenuEntry, 32> kMainMenu = {{
     {kFile, nullptr, "&New", kNew},
     {kFile, nullptr, "&Open...", kOpen},
     {kFile, nullptr, "&Save", kSave},
@@ -32,6 +32,8 @@ constexpr std::array<MenuEntry, 30> kMainMenu = {{
     {kRadio, nullptr, "&Com port setup...", kComPortSetup},
     {kMemory, nullptr, "&View", kMemoryView},
     {kMemory, nullptr, "&Merge from...", kMerge},
+    {kMemory, nullptr, "&Import channels...", kImportChannels},
+    {kMemory, nullptr, "E&xport channels...", kExportChannels},
     {kMemory, nullptr, nullptr, 0},
     {kMemory, kVfo, "VHF...", kVfoVhf},
     {kMemory, kVfo, "&UHF ...", kVfoUhf},
