@@ -13,9 +13,10 @@ Parse(std::initializer_list<std::string_view> words) {
 }
 
 TEST(RadioCommandLine, ReadsModeFileAndOptionsInAnyOrder) {
-    const auto parsed = Parse({"--fast", "receive", "--echo-stop-after=7", "out.rdf", "--delay",
-                               "10", "--timeout", "0", "--linger", "5", "--stop-after", "3",
-                               "--hangup-after", "4", "--no-echo", "--wait-enter"});
+    const auto parsed =
+        Parse({"--fast", "receive", "--echo-stop-after=7", "out.rdf", "--delay", "10", "--timeout",
+               "0", "--linger", "5", "--stop-after", "3", "--hangup-after", "4", "--no-echo",
+               "--wait-enter", "--latency", "16"});
     ASSERT_TRUE(std::holds_alternative<RadioOptions>(parsed));
     const auto& o = std::get<RadioOptions>(parsed);
     EXPECT_EQ(o.mode, RadioMode::Receive);
@@ -27,6 +28,10 @@ TEST(RadioCommandLine, ReadsModeFileAndOptionsInAnyOrder) {
     EXPECT_EQ(o.startDelay(), std::chrono::milliseconds(10));
     EXPECT_EQ(o.timeout, std::nullopt) << "--timeout 0 means no limit";
     EXPECT_EQ(o.linger, std::chrono::milliseconds(5));
+    EXPECT_EQ(o.latency, std::chrono::milliseconds(16));
+    const auto none = Parse({"send", "a.rdf", "--latency=0"});
+    ASSERT_TRUE(std::holds_alternative<RadioOptions>(none));
+    EXPECT_EQ(std::get<RadioOptions>(none).latency, std::nullopt) << "--latency 0: at once";
 }
 
 TEST(RadioCommandLine, DefaultsPaceAndGiveUpAfterAMinuteAndOnlyASenderWaitsAfterTheOpen) {
@@ -44,6 +49,7 @@ TEST(RadioCommandLine, DefaultsPaceAndGiveUpAfterAMinuteAndOnlyASenderWaitsAfter
     EXPECT_EQ(o.timeout, std::chrono::seconds(60));
     EXPECT_EQ(o.linger, std::nullopt);
     EXPECT_EQ(o.stopAfter, std::nullopt);
+    EXPECT_EQ(o.latency, std::nullopt);
 }
 
 TEST(RadioCommandLine, RefusesWhatItCannotUse) {

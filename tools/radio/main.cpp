@@ -6,6 +6,7 @@
 #include "model/rdf_file.h"
 #include "tools/radio/clone_stream.h"
 #include "tools/radio/exit_code.h"
+#include "tools/radio/latency_timer_line.h"
 #include "tools/radio/radio_line.h"
 #include "tools/radio/radio_options.h"
 #include "tools/radio/radio_session.h"
@@ -56,10 +57,13 @@ int Run(const RadioOptions& options) {
     }
 
     std::string error;
-    const std::unique_ptr<RadioLine> line = OpenRadioLine(error);
+    std::unique_ptr<RadioLine> line = OpenRadioLine(error);
     if (!line) {
         sink.showError(error);
         return kExitSystemError;
+    }
+    if (options.latency) {
+        line = std::make_unique<LatencyTimerLine>(std::move(line), *options.latency);
     }
     std::cout << line->devicePath() << std::endl;
 

@@ -31,7 +31,7 @@ NumberOrError ParseNumber(std::string_view option, std::string_view text) {
 bool TakesValue(std::string_view option) {
     return option == "--stop-after" || option == "--hangup-after" ||
            option == "--echo-stop-after" || option == "--delay" || option == "--timeout" ||
-           option == "--linger";
+           option == "--linger" || option == "--latency";
 }
 
 bool IsFlag(std::string_view option) {
@@ -53,6 +53,9 @@ void StoreNumber(RadioOptions& options, std::string_view option, std::uint64_t v
         options.timeout = value == 0 ? std::nullopt : std::optional(std::chrono::seconds(value));
     } else if (option == "--linger") {
         options.linger = std::chrono::milliseconds(value);
+    } else if (option == "--latency") {
+        options.latency =
+            value == 0 ? std::nullopt : std::optional(std::chrono::milliseconds(value));
     }
 }
 
@@ -178,6 +181,9 @@ Options:
   --timeout SECONDS      give up after SECONDS in all (default 60; 0: never)
   --linger MS            after the last byte keep the line open at most MS milliseconds for
                          the program to read it (default: until the program closes the device)
+  --latency MS           play a USB serial adapter's latency timer: what the radio sends, and
+                         its echo, is held back and goes on in bursts every MS milliseconds
+                         (16 on common adapters; default 0: at once)
   --stop-after N         stop sending (send) or listening and echoing (receive) after N bytes
                          and stay silent
   --hangup-after N       close the line after N bytes

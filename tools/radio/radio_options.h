@@ -37,6 +37,8 @@ struct RadioOptions {
     std::optional<std::chrono::seconds> timeout = std::chrono::seconds(60);
     // How long to keep the line open after the last byte; none: until the program closes it.
     std::optional<std::chrono::milliseconds> linger;
+    // Hold what the radio writes as a USB adapter's latency timer does; none with --latency 0.
+    std::optional<std::chrono::milliseconds> latency;
 
     std::chrono::milliseconds startDelay() const {
         return delay.value_or(mode == RadioMode::Send ? kDefaultSendDelay
