@@ -1,6 +1,8 @@
 // Timing figures of the radio link: the clone write against the paced radio stand-in (ratio to
-// the line's floor), the read's completion latency after the checksum byte arrives, and the
-// overshoot of the write's pauses. Prints figures and the goals beside them; always exits 0.
+// the line's floor, its share of processor time with the pauses spinning throughout and with
+// them sleeping, and behind a USB adapter's 16 ms latency timer), the read's completion latency
+// after the checksum byte arrives, and the overshoot and processor time of the write's pauses.
+// Prints figures and the goals beside them; always exits 0.
 
 #include "link/clone_reader.h"
 #include "link/clone_writer.h"
@@ -15,10 +17,14 @@
 #include "tests/support/radio_process.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -40,13 +46,49 @@ double WriteFloorSeconds() {
 
 const platform::LineSettings kClone = *platform::ParseLineSettings(platform::kCloneLineSettings);
 
-void BenchWrite() {
-    std::printf("Clone write against the paced stand-in\n");
+// The pauses as they were: a clock that cannot sleep, so the wait spins throughout.
+class SpinningClock final : public link::MonotonicClock {
+public:
+    std::chrono::nanoseconds now() override {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+            Clock::now().time_since_epoch());
+    }
+};
+
+// Processor time of this process so far, user and system.
+Seconds ProcessorTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return Seconds(t.tv_sec + t.tv_usec / 1e6); };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Waits in Qt's event loop as the program does (PumpUntil spins, which would swamp the figure of
+// processor time).
+void RunUntilFinished(const link::CloneTransfer& transfer) {
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(std::chrono::milliseconds(5));
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (transfer.isFinished()) {
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(std::chrono::seconds(30), &loop, &QEventLoop::quit);
+    check.start();
+    loop.exec();
+}
+
+void BenchWrite(const char* label, link::MonotonicClock& clock,
+                const std::vector<std::string>& radioOptions) {
+    std::printf("Clone write against the paced stand-in, %s\n", label);
     QTemporaryDir dir;
     RadioDocument document;
     MakeNewDocument(document);
-    test_support::RadioProcess radio(
-        {"receive", dir.filePath("got.rdf").toStdString(), "--delay", "0", "--timeout", "30"});
+    std::vector<std::string> arguments{
+        "receive", dir.filePath("got.rdf").toStdString(), "--delay", "0", "--timeout", "30"};
+    arguments.insert(arguments.end(), radioOptions.begin(), radioOptions.end());
+    test_support::RadioProcess radio(arguments);
     const QString device = QString::fromStdString(radio.devicePath());
     if (device.isEmpty()) {
         std::printf("  cannot start the stand-in: %s\n", radio.standardError().c_str());
@@ -58,16 +100,18 @@ void BenchWrite() {
         return;
     }
     test_support::LoopHost host;
-    link::CloneWriter writer(port, host, document.image());
+    link::CloneWriter writer(port, host, document.image(), clock);
     host.drive(writer);
     host.onIdle = [&] { writer.cancel(); }; // a failed attempt ends the run
     port.setTransfer(&writer);
     writer.start();
     PumpUntil([] { return false; }, std::chrono::milliseconds(400)); // the radio gets ready
     const auto start = Clock::now();
+    const Seconds processorAtStart = ProcessorTime();
     writer.send();
-    PumpUntil([&] { return writer.isFinished(); }, std::chrono::seconds(30));
+    RunUntilFinished(writer);
     const double took = Seconds(Clock::now() - start).count();
+    const double processor = (ProcessorTime() - processorAtStart).count();
     port.setTransfer(nullptr);
     port.close();
     radio.waitForExit(std::chrono::seconds(5));
@@ -77,8 +121,11 @@ void BenchWrite() {
         std::printf("  the write failed after %.3f s\n", took);
         return;
     }
-    std::printf("  took %.3f s, floor %.3f s: ratio %.4f (goal at most 1.02)\n", took, floor,
-                took / floor);
+    // The goal is the program's own: an adapter's timer is beyond its reach.
+    std::printf("  took %.3f s, floor %.3f s: ratio %.4f%s\n", took, floor, took / floor,
+                radioOptions.empty() ? " (goal at most 1.02)" : "");
+    std::printf("  processor time %.3f s: %.1f%% of the write (goal under 5%%)\n", processor,
+                100.0 * processor / took);
 }
 
 void BenchReadLatency() {
@@ -125,6 +172,8 @@ void BenchPauses() {
         double worst = 0;
         double sum = 0;
         const int runs = ms == 10 ? 50 : 200;
+        const Seconds processorAtStart = ProcessorTime();
+        const auto runsStart = Clock::now();
         for (int i = 0; i < runs; ++i) {
             const auto start = Clock::now();
             link::WaitMilliseconds(link::SystemMonotonicClock(), ms);
@@ -132,8 +181,10 @@ void BenchPauses() {
             worst = std::max(worst, over);
             sum += over;
         }
-        std::printf("  %2u ms: mean %.4f ms, worst %.4f ms (goal under 1 ms)\n", ms, sum / runs,
-                    worst);
+        const double share =
+            (ProcessorTime() - processorAtStart) / Seconds(Clock::now() - runsStart);
+        std::printf("  %2u ms: mean %.4f ms, worst %.4f ms (goal under 0.1 ms), processor %.1f%%\n",
+                    ms, sum / runs, worst, 100.0 * share);
     }
 }
 
@@ -143,6 +194,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     BenchPauses();
     BenchReadLatency();
-    BenchWrite();
+    SpinningClock spinning;
+    BenchWrite("pauses spinning throughout (as before)", spinning, {});
+    BenchWrite("pauses sleeping", link::SystemMonotonicClock(), {});
+    BenchWrite("behind a 16 ms adapter latency timer (--latency 16)", link::SystemMonotonicClock(),
+               {"--latency", "16"});
     return 0;
 }
