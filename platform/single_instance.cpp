@@ -7,12 +7,36 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QUrl>
+#include <optional>
 
 namespace zelmora::platform {
 namespace {
 
-const QByteArray kActivate = QByteArrayLiteral("activate\n");
+// One line per start: "activate" alone, or "open " and the file's path percent-encoded (so any
+// character of a name, a line break too, travels safely inside the line).
+const QByteArray kActivate = QByteArrayLiteral("activate");
+const QByteArray kOpenPrefix = QByteArrayLiteral("open ");
 constexpr int kConnectMilliseconds = 1000;
+constexpr qsizetype kLongestMessage = 64 * 1024;
+
+QByteArray messageFor(const QString& fileName) {
+    if (fileName.isEmpty()) {
+        return kActivate + '\n';
+    }
+    return kOpenPrefix + QUrl::toPercentEncoding(fileName) + '\n';
+}
+
+// The file a message line names: empty for "activate"; nothing for a line not of ours.
+std::optional<QString> fileNameOf(const QByteArray& line) {
+    if (line == kActivate) {
+        return QString();
+    }
+    if (line.startsWith(kOpenPrefix) && line.size() > kOpenPrefix.size()) {
+        return QUrl::fromPercentEncoding(line.mid(kOpenPrefix.size()));
+    }
+    return std::nullopt;
+}
 
 QString userName() {
     for (const char* variable : {"USER", "LOGNAME", "USERNAME"}) {
@@ -24,14 +48,15 @@ QString userName() {
     return QStringLiteral("user");
 }
 
-// Asks a running instance to activate itself; false when nobody listens under the key.
-bool askRunningInstance(const QString& key) {
+// Asks a running instance to activate itself (and open the file); false when nobody listens
+// under the key.
+bool askRunningInstance(const QString& key, const QString& fileName) {
     QLocalSocket socket;
     socket.connectToServer(key);
     if (!socket.waitForConnected(kConnectMilliseconds)) {
         return false;
     }
-    socket.write(kActivate);
+    socket.write(messageFor(fileName));
     socket.waitForBytesWritten(kConnectMilliseconds);
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) {
@@ -57,11 +82,11 @@ SingleInstance::SingleInstance(QString key, QObject* parent)
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::claim() {
+bool SingleInstance::claim(const QString& fileName) {
     if (server_ && server_->isListening()) {
         return true;
     }
-    if (askRunningInstance(key_)) {
+    if (askRunningInstance(key_, fileName)) {
         return false;
     }
     auto server = std::make_unique<QLocalServer>();
@@ -75,7 +100,7 @@ bool SingleInstance::claim() {
         if (!server->listen(key_)) {
             // Another start may have won the race meanwhile; ask it. If even that fails, run
             // without single-instance activation rather than not at all.
-            if (askRunningInstance(key_)) {
+            if (askRunningInstance(key_, fileName)) {
                 return false;
             }
             qWarning("single instance: cannot listen as %s: %s", qPrintable(key_),
@@ -92,14 +117,20 @@ bool SingleInstance::claim() {
                     return;
                 }
                 received->append(guarded->readAll());
-                if (received->contains(kActivate.trimmed())) {
-                    received->clear();
-                    guarded->disconnect(this);
-                    guarded->deleteLater();
-                    emit activationRequested();
-                } else if (received->size() > 256) {
-                    guarded->abort(); // not one of ours
-                    guarded->deleteLater();
+                const qsizetype end = received->indexOf('\n');
+                if (end < 0) {
+                    if (received->size() > kLongestMessage) {
+                        guarded->abort(); // not one of ours
+                        guarded->deleteLater();
+                    }
+                    return;
+                }
+                const std::optional<QString> fileName = fileNameOf(received->left(end));
+                received->clear();
+                guarded->disconnect(this);
+                guarded->deleteLater();
+                if (fileName) {
+                    emit activationRequested(*fileName);
                 }
             };
             connect(socket, &QLocalSocket::readyRead, this, readAll);

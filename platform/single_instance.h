@@ -1,11 +1,12 @@
 #pragma once
-// One running program per user: a second start asks the first to raise its window, then ends.
+// One running program per user: a second start asks the first to raise its window (and to open
+// the file it was started with), then ends.
 //
 // The first instance listens on a local socket (a named pipe on Windows) under the key; a later
-// start connects, sends "activate\n" and leaves. The default key is made of the user name and a
-// hash of the settings file's path, so a program started with its own ZELMORA_PROFILE (tests, a
-// portable copy) is an instance of its own. A socket left behind by an instance that crashed
-// is removed when nobody answers on it.
+// start connects, sends one line ("activate", or "open" with the file's path) and leaves. The
+// default key is made of the user name and a hash of the settings file's path, so a program started
+// with its own ZELMORA_PROFILE (tests, a portable copy) is an instance of its own. A socket left
+// behind by an instance that crashed is removed when nobody answers on it.
 
 #include <QObject>
 #include <QString>
@@ -25,12 +26,15 @@ public:
     static QString defaultKey();
 
     // True when this is the first instance; it then listens for later starts.
-    // False when another instance runs: it has been asked to activate itself.
+    // False when another instance runs: it has been asked to activate itself and, when
+    // `fileName` is not empty, to open that file (a full path: the other one's current folder
+    // is not this one's).
     // Where no socket can be made at all, the program runs unguarded: true.
-    bool claim();
+    bool claim(const QString& fileName = QString());
 
 signals:
-    void activationRequested(); // a later start wants the window raised
+    // A later start wants the window raised; `fileName` is the file it names, or empty.
+    void activationRequested(const QString& fileName);
 
 private:
     QString key_;

@@ -114,6 +114,13 @@ void OpenCommandLineFile(Documents& documents, Settings& settings, const Windows
         OpenIntoCurrentDocument(documents, settings, windows, *path);
 }
 
+void OpenHandedOverFile(Documents& documents, Settings& settings, const Windows& windows,
+                        const QString& path) {
+    if (!ConfirmSaveChanges(documents, settings, windows))
+        return;
+    OpenIntoCurrentDocument(documents, settings, windows, path);
+}
+
 bool SaveDocument(Documents& documents, Settings& settings, const Windows& windows) {
     PanelToDocument(documents, windows);
     if (documents.state.Untitled)

@@ -33,6 +33,10 @@ bool ConfirmSaveChanges(Documents& documents, Settings& settings, const Windows&
 void OpenDocument(Documents& documents, Settings& settings, const Windows& windows);
 // Opens the file named on the command line, if any (once, at start).
 void OpenCommandLineFile(Documents& documents, Settings& settings, const Windows& windows);
+// A file handed over by a later start (a full path): opened as File/Open opens the file chosen,
+// the save-changes prompt first.
+void OpenHandedOverFile(Documents& documents, Settings& settings, const Windows& windows,
+                        const QString& path);
 // File/Save; Save As for an untitled document. True on success.
 bool SaveDocument(Documents& documents, Settings& settings, const Windows& windows);
 // File/Save As. True on success; false on cancel or failure (name and flags kept).

@@ -16,6 +16,7 @@
 #include "zelmora_version.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLayout>
 #include <QScreen>
 
@@ -98,20 +99,44 @@ void ActivateRunningWindow() {
     }
 }
 
+void ReceiveHandOver(App& app, const QString& fileName) {
+    ActivateRunningWindow();
+    if (fileName.isEmpty() || QApplication::activeModalWidget())
+        return;
+    OpenHandedOverFile(app.documents, app.settings, app.windows, fileName);
+}
+
+void AcceptHandOvers(platform::SingleInstance& instance, const std::unique_ptr<App>& app) {
+    // A start handed over while this one is still starting (its boxes may be up) only raises it.
+    QObject::connect(&instance, &platform::SingleInstance::activationRequested,
+                     [&app](const QString& fileName) {
+                         if (app)
+                             ReceiveHandOver(*app, fileName);
+                         else
+                             ActivateRunningWindow();
+                     });
+}
+
 int RunZelmora(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
+    // Ties the windows to the installed desktop entry (its icon and name on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmora.Zelmora"));
     QApplication::setApplicationVersion(QLatin1String(kVersionText));
     // The program ends when its main window closes, whatever else (help) is still open.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The file goes to a running copy as a full path: its current folder is not this one's.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString fileName =
+        CommandLineFilePath(ParseCommandLine(arguments).fileName, QDir::currentPath())
+            .value_or(QString());
     platform::SingleInstance instance;
-    if (!instance.claim())
+    if (!instance.claim(fileName))
         return -1;
-    QObject::connect(&instance, &platform::SingleInstance::activationRequested,
-                     [] { ActivateRunningWindow(); });
-
-    std::unique_ptr<App> app = StartApplication(QApplication::arguments().mid(1));
+    std::unique_ptr<App> app;
+    AcceptHandOvers(instance, app);
+    app = StartApplication(arguments);
     QObject::connect(app->windows.mainWindow(), &MainWindow::closed, &qtApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -34,6 +35,48 @@ TEST(SingleInstance, ASecondClaimActivatesTheFirstAndGivesWay) {
     SingleInstance third(key); // every later start activates again
     EXPECT_FALSE(third.claim());
     EXPECT_TRUE(activations.count() == 2 || activations.wait(5000));
+}
+
+// The file a later start names reaches the first whole, whatever its characters.
+TEST(SingleInstance, TheFileOfALaterStartArrivesIntact) {
+    const QString names[] = {
+        QStringLiteral("/home/ham/radio/club.rdf"),
+        QStringLiteral("/tmp/with blanks/and%25 percent+plus.rdf"),
+        QStringLiteral("/tmp/line\nbreak/Fünf Kanäle ☃.rdf"),
+        QStringLiteral("C:\\Radio\\CLUB.RDF"),
+        QStringLiteral("/") + QString(3000, QLatin1Char('x')) + QStringLiteral(".rdf"),
+    };
+    const QString key = uniqueKey();
+    SingleInstance first(key);
+    ASSERT_TRUE(first.claim());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    for (const QString& name : names) {
+        SingleInstance later(key);
+        EXPECT_FALSE(later.claim(name));
+        ASSERT_TRUE(activations.wait(5000)) << name.left(60).toStdString();
+        EXPECT_EQ(activations.takeFirst().first().toString().toStdString(), name.toStdString());
+    }
+}
+
+// Bytes from something that is not a later start raise nothing.
+TEST(SingleInstance, AMessageNotOfOursIsIgnored) {
+    const QString key = uniqueKey();
+    SingleInstance first(key);
+    ASSERT_TRUE(first.claim());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    for (const QByteArray& message : {QByteArray("hello\n"), QByteArray("open \n"),
+                                      QByteArray("activate now\n"), QByteArray("activate")}) {
+        QLocalSocket socket;
+        socket.connectToServer(key);
+        ASSERT_TRUE(socket.waitForConnected(1000));
+        socket.write(message);
+        socket.waitForBytesWritten(1000);
+        socket.disconnectFromServer();
+        EXPECT_FALSE(activations.wait(300)) << message.toStdString();
+    }
+    SingleInstance later(key); // and the next real start is still heard
+    EXPECT_FALSE(later.claim());
+    EXPECT_TRUE(activations.count() == 1 || activations.wait(5000));
 }
 
 TEST(SingleInstance, TheKeyIsFreeAgainOnceTheFirstHasGone) {

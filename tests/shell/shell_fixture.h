@@ -25,6 +25,7 @@ protected:
     App& start(const QStringList& arguments = {});
     App& startKeepingMessages(const QStringList& arguments = {});
     App& app() { return *app_; }
+    const std::unique_ptr<App>& startedApp() const { return app_; }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
     QString profilePath() const { return path(QStringLiteral("profile.ini")); }

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -415,6 +416,62 @@ TEST_F(StartupTest, SecondProgramStartEndsAtOnceAndRaisesTheFirst) {
     EXPECT_TRUE(activated.count() > 0 || activated.wait(5000));
     EXPECT_FALSE(QFile::exists(profilePath())); // it did not even read the profile
 }
+
+// The running program, as RunZelmora wires it, and a second start of the real program in
+// another folder: a file named there is opened here by its full path, after the save-changes
+// prompt; a start without a file changes nothing.
+struct HandOverCase {
+    const char* name;
+    QStringList arguments; // of the second start, which runs in the folder "elsewhere"
+    MessageAnswer saveChanges;
+    const char* expectedFile; // the running program's document afterwards
+    int prompts;
+};
+void PrintTo(const HandOverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HandOverTest : public StartupTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(HandOverTest, ASecondStartHandsItsFileToTheRunningProgram) {
+    const HandOverCase& c = GetParam();
+    ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+    const QString club = writeRadioFile("elsewhere/club.rdf");
+    start({writeRadioFile("doc.rdf")});
+    changeSomething();
+    platform::SingleInstance running; // the key the program derives for this profile
+    ASSERT_TRUE(running.claim());
+    AcceptHandOvers(running, startedApp());
+    QSignalSpy handedOver(&running, &platform::SingleInstance::activationRequested);
+    seam::queueMessageAnswer(c.saveChanges);
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZELMORA_PROFILE", profilePath());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(environment);
+    second.setWorkingDirectory(path("elsewhere"));
+    second.start(QStringLiteral(ZELMORA_GUI_PATH), c.arguments);
+    ASSERT_TRUE(second.waitForStarted());
+    while (second.state() != QProcess::NotRunning)
+        handedOver.wait(50);
+    EXPECT_EQ(second.exitCode(), 255);
+    ASSERT_TRUE(handedOver.count() > 0 || handedOver.wait(5000));
+    EXPECT_EQ(handedOver.first().first().toString().toStdString(),
+              c.arguments.isEmpty() ? std::string() : club.toStdString());
+    EXPECT_EQ(app().documents.state.CurrentFileName.toStdString(), c.expectedFile);
+    EXPECT_EQ(static_cast<int>(Messages().size()), c.prompts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, HandOverTest,
+    ::testing::Values(
+        HandOverCase{"FileAfterChangesDropped", {"club.rdf"}, MessageAnswer::No, "club.rdf", 1},
+        HandOverCase{"PromptCancelled", {"club.rdf"}, MessageAnswer::Cancel, "doc.rdf", 1},
+        HandOverCase{"NoFile", {}, MessageAnswer::No, "doc.rdf", 0}),
+    [](const ::testing::TestParamInfo<HandOverCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace zelmora::shell::test
