@@ -186,8 +186,7 @@ void AddSettings(FieldList& list) {
     }
     for (std::size_t k = 0; k < img::kAutodialCount; ++k) {
         const std::size_t at = doc::kImage + img::kAutodial + k * img::kAutodialEntrySize;
-        const std::string name = "autodial " + std::to_string(k + 1);
-        list.add(name + " number", Bytes(at, img::kAutodialDigitsSize),
+        list.add("Autodial Number " + std::to_string(k + 1), Bytes(at, img::kAutodialDigitsSize),
                  [at](const RadioDocument& d) {
                      std::string digits;
                      for (std::size_t i = 0; i < img::kAutodialDigitsSize; ++i) {
@@ -201,7 +200,8 @@ void AddSettings(FieldList& list) {
                      }
                      return "\"" + digits + "\"";
                  });
-        list.add(name + " name", Bytes(at + img::kAutodialName, img::kAutodialNameSize),
+        list.add("Autodial Name " + std::to_string(k + 1),
+                 Bytes(at + img::kAutodialName, img::kAutodialNameSize),
                  [at](const RadioDocument& d) {
                      return "\"" +
                             AlphaDecodeFixed(d.bytes().subspan(at + img::kAutodialName,
@@ -219,17 +219,22 @@ void AddSettings(FieldList& list) {
             return text;
         };
     };
-    list.add("personal ID", Bytes(doc::kImage + img::kPersonalId, 4),
-             digits(doc::kImage + img::kPersonalId, 4));
+    // The personal ID and the six page code memories: a flags byte (bit 0 decode), three digits.
+    const std::size_t personal = doc::kImage + img::kPersonalId;
+    list.add("Personal ID (P)", Bytes(personal + 1, 3), digits(personal + 1, 3));
+    list.add("Personal ID (P) Decode", {{personal, img::kPageCodeDecodeBit}},
+             [personal](const RadioDocument& d) {
+                 return OnOff(d.u8(personal) & img::kPageCodeDecodeBit);
+             });
     for (std::size_t k = 0; k < img::kPageCodeCount; ++k) {
         const std::size_t at = doc::kImage + img::kPageCodeMemory + k * img::kPageCodeEntrySize;
-        const std::string name = "page code memory " + std::to_string(k + 1);
-        list.add(name + " decode", {{at, img::kPageCodeDecodeBit}}, [at](const RadioDocument& d) {
+        const std::string number = std::to_string(k + 1);
+        list.add("Page Code " + number, Bytes(at + 1, 3), digits(at + 1, 3));
+        list.add("Decode " + number, {{at, img::kPageCodeDecodeBit}}, [at](const RadioDocument& d) {
             return OnOff(d.u8(at) & img::kPageCodeDecodeBit);
         });
-        list.add(name + " code", Bytes(at + 1, 3), digits(at + 1, 3));
     }
-    list.add("CW ID text", Bytes(doc::kImage + img::kCwIdText, img::kCwIdTextSize),
+    list.add("CW ID", Bytes(doc::kImage + img::kCwIdText, img::kCwIdTextSize),
              [](const RadioDocument& d) { return "\"" + CwIdText(d.image()) + "\""; });
     for (int item = 0; item < kRadioMenuItemCount; ++item) {
         const BitField bit{static_cast<std::size_t>(item / 8), static_cast<unsigned>(item % 8), 1};
@@ -246,38 +251,40 @@ void AddSettings(FieldList& list) {
                                  : std::to_string(v);
                   });
     }
-    list.byte("auto power-off hours", img::kAutoPowerOff, Number);
-    list.byte("transmit time-out minutes", img::kTxTimeout, Number);
+    list.byte("Auto Power Off (hours)", img::kAutoPowerOff, Number);
+    list.byte("Transmit Timeout (minutes)", img::kTxTimeout, Number);
     const struct {
         const char* label;
         BitField bits;
     } kPanel[] = {
-        {"keypad beep", img::kKeypadBeep},
-        {"auto repeater shift", img::kAutoRepeaterShift},
-        {"dual watch", img::kDualWatch},
-        {"priority scan", img::kPriorityScan},
-        {"spectrum scope", img::kSpectrumScope},
-        {"sub-display", img::kSubDisplay},
-        {"duplex", img::kDuplex},
-        {"cross band", img::kCrossBand},
+        {"Keypad beep", img::kKeypadBeep},
+        {"Auto repeater shift", img::kAutoRepeaterShift},
+        {"Dual watch", img::kDualWatch},
+        {"Priority channel scan", img::kPriorityScan},
+        {"Spectrum scope", img::kSpectrumScope},
+        {"Sub-display", img::kSubDisplay},
+        {"Duplex", img::kDuplex},
+        {"Cross band", img::kCrossBand},
         {"AM/FM", img::kAmFm},
-        {"dial lock", img::kDialLock},
-        {"panel lock", img::kPanelLock},
-        {"PTT lock", img::kPttLock},
-        {"scan mode", img::kScanMode},
-        {"invert DCS encode", img::kInvertDcsEncode},
-        {"invert DCS decode", img::kInvertDcsDecode},
-        {"CW ID", img::kCwIdActive},
+        {"Dial lock", img::kDialLock},
+        {"Panel lock", img::kPanelLock},
+        {"PTT Lock", img::kPttLock},
+        {"Scan Mode", img::kScanMode},
+        {"Invert DCS Encode", img::kInvertDcsEncode},
+        {"Invert DCS Decode", img::kInvertDcsDecode},
+        {"CW ID Active", img::kCwIdActive},
     };
     for (const auto& setting : kPanel) {
-        list.bits(setting.label, 0, setting.bits, Number);
+        list.bits(setting.label, 0, setting.bits,
+                  setting.bits.width == 1 ? std::function<std::string(unsigned)>(OnOff)
+                                          : std::function<std::string(unsigned)>(Number));
     }
-    list.bits("DTMF TX delay", 0, img::kDtmfTxDelay,
+    list.bits("DTMF TX Delay", 0, img::kDtmfTxDelay,
               [](unsigned v) { return TextOf(DtmfTxDelayTexts, v); });
     list.bits("ARTS", 0, img::kArts, [](unsigned v) { return TextOf(ArtsTexts, v); });
-    list.bits("rings", 0, img::kRings, [](unsigned v) { return TextOf(RingsTexts, v); });
-    list.bits("ring type", 0, img::kRingType, [](unsigned v) { return TextOf(RingTypeTexts, v); });
-    list.bits("answer back", 0, img::kAnswerBack,
+    list.bits("Rings", 0, img::kRings, [](unsigned v) { return TextOf(RingsTexts, v); });
+    list.bits("Ring Type", 0, img::kRingType, [](unsigned v) { return TextOf(RingTypeTexts, v); });
+    list.bits("Answer Back", 0, img::kAnswerBack,
               [](unsigned v) { return TextOf(AnswerBackTexts, v); });
 }
 

@@ -89,7 +89,7 @@ constexpr std::array<CommandEntry, 31> kCommands = {{
                                     app.documents.state.DataDirectory,
                                     app.settings.fromProfile.AllowAnyFrequency);
      }},
-    {kExportChannels, true,
+    {kExportChannels, false,
      [](App& app) {
          channels::DoExportChannels(Owner(app), app.documents, app.documents.state.DataDirectory);
      }},
