@@ -16,18 +16,24 @@ namespace zelmora::channels {
 // The line height: the text height of the list's font less 2 pixels.
 int ChannelLineHeight(const QFont& font);
 
+// The unit in which the tab stops are converted (stop × unit / 4 pixels): the dialog's
+// horizontal base unit, or more where the font's widest texts of a column (a label such as
+// PS-5H, a frequency such as 999.9999 with its offset mark, the marks) would otherwise run into
+// the next column.
+int ChannelListTabUnit(const QFont& font, int baseUnitX);
+
 struct ChannelLineState {
     bool selected = false;
     bool hasFocus = false;
     bool masked = false; // the channel is not in use
 };
 
-// `baseUnitX` is the dialog's horizontal base unit, from which the tab stops are worked out.
+// `tabUnit` gives the tab stops (see ChannelListTabUnit); the painter's font draws the text.
 void DrawChannelLine(QPainter& painter, const QRect& rect, const QString& line,
-                     ChannelLineState state, int baseUnitX, const QPalette& palette);
+                     ChannelLineState state, int tabUnit, const QPalette& palette);
 
 // The titles laid out like a line: each run of blanks in `header` stands for one tab.
-void DrawChannelListHeader(QPainter& painter, const QRect& rect, const QString& header,
-                           int baseUnitX, const QPalette& palette);
+void DrawChannelListHeader(QPainter& painter, const QRect& rect, const QString& header, int tabUnit,
+                           const QPalette& palette);
 
 } // namespace zelmora::channels

@@ -2,6 +2,7 @@
 
 #include "channels/bank_merge_commands.h"
 #include "channels/edit_memory_dialog.h"
+#include "channels/memory_list_dialog.h"
 #include "channels/print_memories.h"
 #include "channels/printing_form.h"
 #include "diag/debug_window.h"
@@ -308,6 +309,47 @@ void HelpSearch(Shooter& shooter, shell::App& app) {
     platform::closeHelp();
 }
 
+// A document made here, so that the picture shows every kind of line whatever files exist:
+// programmed memories with each mark, skipped and masked ones, and empty ones.
+RadioDocument ChannelListDocument() {
+    RadioDocument document;
+    MakeNewDocument(document);
+    struct Memory {
+        int channel;
+        std::int32_t frequency;
+        int direction, paging, tone;
+        const char* tag;
+        bool skipped, masked;
+    };
+    const Memory memories[] = {
+        {1, 14652000, 0, 0, 0, "CALL", false, false}, {2, 14694000, 1, 0, 1, "RPT 1", false, false},
+        {3, 14733000, 2, 2, 2, "RPT 2", true, false}, {4, 44767500, 1, 1, 3, "UHF 1", false, true},
+        {5, 44600000, 0, 3, 0, "SIMPX", true, true},  {6, 14551250, 3, 0, 2, "SPLIT", false, false},
+        {8, 86200000, 0, 0, 0, "800", false, false},
+    };
+    for (const Memory& m : memories) {
+        auto record = ChannelAt(document, m.channel);
+        record->setRxFrequency(m.frequency);
+        record->setProgrammed(true);
+        record->setOffsetDirection(m.direction);
+        record->setPagingMode(m.paging);
+        record->setToneMode(m.tone);
+        SetAlphaTag(document, m.channel, m.tag);
+        SetChannelInUse(document, m.channel, !m.masked);
+        SetChannelSkipped(document, m.channel, m.skipped);
+    }
+    return document;
+}
+
+void ChannelList(Shooter& shooter, shell::App& app) {
+    RadioDocument current = ChannelListDocument();
+    RadioDocument work;
+    BandMemory bandMemory;
+    shooter.shootModalWindow(Png("channel_list"), [&] {
+        channels::DoMemoryList(app.windows.mainWindow(), {current, work, [] {}, bandMemory, {}});
+    });
+}
+
 constexpr Scene kScenes[] = {
     {"main_window", MainWindow},
     {"menu", Menus},
@@ -330,6 +372,7 @@ constexpr Scene kScenes[] = {
     {"communications_error", CommunicationsError},
     {"help_window", HelpContents},
     {"help_search", HelpSearch},
+    {"channel_list", ChannelList},
 };
 
 } // namespace
