@@ -77,7 +77,8 @@ constexpr std::array<CommandEntry, 31> kCommands = {{
      [](App& app) {
          DoEditChannel(app.documents, app.settings, app.runState, Owner(app), k800VfoChannel);
      }},
-    {kMemoryView, true, [](App& app) { DoMemoryList(Owner(app)); }},
+    {kMemoryView, true,
+     [](App& app) { DoMemoryList(app.documents, app.settings, app.runState, Owner(app)); }},
     {kMerge, true,
      [](App& app) {
          channels::DoMergeMemories(Owner(app), app.documents, app.runState.merge,

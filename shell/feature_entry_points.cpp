@@ -1,26 +1,17 @@
 #include "shell/feature_entry_points.h"
 
 #include "channels/edit_memory_dialog.h"
+#include "channels/memory_list_dialog.h"
 #include "diag/debug_window.h"
 #include "diag/diagnostics.h"
 #include "menus/menu_enable_dialog.h"
 #include "model/run_state.h"
-#include "platform/message_box.h"
 #include "session/documents.h"
 #include "shell/main_panel.h"
 #include "shell/settings.h"
 #include "shell/windows.h"
 
 namespace zelmora::shell {
-namespace {
-
-void NotBuiltYet(QWidget* owner, const QString& feature) {
-    platform::showMessage(
-        owner, QStringLiteral("%1 is not built yet in this version of Zelmora.").arg(feature),
-        QStringLiteral("Zelmora"), platform::MessageIcon::Information);
-}
-
-} // namespace
 
 void DoEditChannel(Documents& documents, const Settings& settings, RunState& runState,
                    QWidget* owner, int channel) {
@@ -31,8 +22,13 @@ void DoEditChannel(Documents& documents, const Settings& settings, RunState& run
         documents.markModified();
     }
 }
-void DoMemoryList(QWidget* owner) {
-    NotBuiltYet(owner, QStringLiteral("The memory channel list"));
+void DoMemoryList(Documents& documents, const Settings& settings, RunState& runState,
+                  QWidget* owner) {
+    const channels::EditOptions options{
+        .debug = settings.debug, .allowAnyFrequency = settings.fromProfile.AllowAnyFrequency};
+    channels::DoMemoryList(owner, {documents.currentDocument, documents.workBuffer,
+                                   [&documents] { documents.markModified(); }, runState.bandMemory,
+                                   options});
 }
 void DoMenuEnables(Documents& documents, QWidget* owner) {
     menus::ShowMenuEnables(documents, owner);

@@ -1,9 +1,7 @@
 #pragma once
-// Where the main window's commands reach the dialogs of the editing features. Each of these is
-// the one call its feature's module replaces; until then it tells the user the feature is not
-// available (never a silent no-op). A built feature takes the parts of the program it works on
-// (Documents, Settings, RunState, the owner window), and its line in the command table hands
-// them over.
+// Where the main window's commands reach the dialogs of the editing features. Each takes the
+// parts of the program it works on (Documents, Settings, RunState, the owner window), and its
+// line in the command table hands them over.
 
 class QWidget;
 
@@ -21,7 +19,9 @@ class Windows;
 // work buffer; a change on OK becomes the current document, marked modified.
 void DoEditChannel(Documents& documents, const Settings& settings, RunState& runState,
                    QWidget* owner, int channel);
-void DoMemoryList(QWidget* owner);
+// The memory channel list on the work buffer; OK takes its changes over, marked modified.
+void DoMemoryList(Documents& documents, const Settings& settings, RunState& runState,
+                  QWidget* owner);
 // The menu enables dialog on the work buffer; a change on OK becomes the current document.
 void DoMenuEnables(Documents& documents, QWidget* owner);
 

@@ -68,7 +68,7 @@ protected:
         platform::testing::setFormShownHook([&](forms::Form& form) {
             if (auto* edit = dynamic_cast<EditMemoryForm*>(&form)) {
                 editedChannels.push_back(edit->channel());
-                editOwner = QApplication::activeModalWidget();
+                editOwner = platform::windowOf(form)->parentWidget();
                 form.userClose();
                 return;
             }
@@ -293,6 +293,8 @@ TEST_F(MemoryListWindowTest, TheKeyboardSelectsMovesAndEditsAndEachLineReadsAsTe
         EXPECT_EQ(ChannelAt(work, line + 1)->rxFrequency(), moved);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Return); // Edit, the default button, not OK
+        EXPECT_EQ(editedChannels, std::vector<int>{line + 1});
+        EXPECT_EQ(editOwner, listWindow); // owned by the list, over it
         EXPECT_TRUE(form.isOpen());
     });
 }

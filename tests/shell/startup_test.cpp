@@ -183,18 +183,9 @@ TEST_F(StartupTest, PanelFirstColumnOfTheCommandTable) {
     }
 }
 
-TEST_F(StartupTest, FeaturesNotBuiltYetSayWhatTheyAre) {
-    const int commands[] = {command::kMemoryView};
+// Every feature is built; a command the table does not know is not handled.
+TEST_F(StartupTest, AnUnknownCommandIsNotHandled) {
     start();
-    for (int id : commands) {
-        SCOPED_TRACE(id);
-        ClearMessages();
-        EXPECT_TRUE(DispatchCommand(app(), id));
-        ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_TRUE(Messages()[0].text.contains("not built yet"));
-        EXPECT_EQ(Messages()[0].icon, MessageIcon::Information);
-        EXPECT_EQ(Messages()[0].owner, app().windows.mainWindow());
-    }
     EXPECT_FALSE(DispatchCommand(app(), 999));
 }
 
