@@ -1,6 +1,7 @@
 #include "cli/clone_session.h"
 
 #include "link/clone_progress.h"
+#include "link/serial_trace.h"
 #include "platform/serial/serial_link.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,8 @@ struct CloneSession::InterruptWatch {
 #endif
 };
 
-platform::SerialPort* OpenClonePort(const std::string& device, std::ostream& err) {
+platform::SerialPort* OpenClonePort(const std::string& device, std::ostream& err,
+                                    link::SerialTrace* trace) {
     using namespace platform;
     const PortSelection selection = PortSelectionFromName(QString::fromStdString(device));
     if (selection.isNone()) {
@@ -86,14 +88,30 @@ platform::SerialPort* OpenClonePort(const std::string& device, std::ostream& err
     }
     CurrentPortSelection() = selection;
     SerialOpenHooks hooks;
-    hooks.showError = [&err](const QString& message) { err << message.toStdString() << "\n"; };
+    hooks.showError = [&err, trace, &device](const QString& message) {
+        err << message.toStdString() << "\n";
+        if (trace != nullptr) {
+            trace->event("error opening " + device + ": " + message.toStdString());
+        }
+    };
     hooks.settleDelay = [](int milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     };
     if (!OpenSerialPort(QString::fromLatin1(kCloneLineSettings), hooks)) {
         return nullptr;
     }
+    if (trace != nullptr) {
+        trace->event("open " + ResolvePortDevice(selection).toStdString() + " " +
+                     kCloneLineSettings);
+    }
     return OpenedSerialPort();
+}
+
+void CloseClonePort(link::SerialTrace* trace) {
+    platform::CloseSerialPort();
+    if (trace != nullptr) {
+        trace->event("close");
+    }
 }
 
 CloneSession::CloneSession(std::ostream& err, std::string verb)
@@ -195,6 +213,9 @@ void CloneSession::endProgressLine() {
 bool CloneSession::showMessage(const link::CloneMessage& message) {
     endProgressLine();
     err_ << message.text << "\n" << std::flush;
+    if (trace_ != nullptr) {
+        trace_->event("error " + std::string(message.text));
+    }
     return false;
 }
 

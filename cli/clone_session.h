@@ -17,12 +17,18 @@
 namespace zelmora::platform {
 class SerialPort;
 }
+namespace zelmora::link {
+class SerialTrace;
+}
 
 namespace zelmora::cli {
 
 // Opens DEVICE (a path, or COMn as the program resolves it) with the clone line settings.
-// Null after printing why on `err`.
-platform::SerialPort* OpenClonePort(const std::string& device, std::ostream& err);
+// Null after printing why on `err`. The trace, when given, records the opening or its failure.
+platform::SerialPort* OpenClonePort(const std::string& device, std::ostream& err,
+                                    link::SerialTrace* trace = nullptr);
+// Closes the port; the trace records it.
+void CloseClonePort(link::SerialTrace* trace);
 
 class CloneSession final : public link::CloneHost {
 public:
@@ -39,6 +45,8 @@ public:
     // Calls `check` after `seconds`; the read uses it to give up waiting for the first byte.
     void after(int seconds, std::function<void()> check);
     bool interrupted() const { return interrupted_; }
+    // Messages shown from now on go into the trace as well (null: none).
+    void setTrace(link::SerialTrace* trace) { trace_ = trace; }
 
     // link::CloneHost
     void startTick() override;
@@ -62,6 +70,7 @@ private:
     int lastReportedQuarter_ = 0;
     bool progressLineOpen_ = false;
     bool interrupted_ = false;
+    link::SerialTrace* trace_ = nullptr;
     std::function<void()> deadlineCheck_;
     struct InterruptWatch;
     std::unique_ptr<InterruptWatch> interruptWatch_;

@@ -2,21 +2,19 @@
 // followed by Save As would.
 
 #include "cli/cli_support.h"
-#include "cli/clone_session.h"
 #include "cli/command.h"
-#include "link/clone_reader.h"
-#include "link/received_image.h"
-#include "model/channel_summary.h"
-#include "model/leading_number.h"
-#include "model/new_document.h"
+#include "cli/radio_receive.h"
+#include "model/image_plausibility.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
-#include "platform/serial/serial_link.h"
+#include "platform/user_data_folder.h"
 
-#include <climits>
-#include <cstdint>
+#include <QCoreApplication>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <sstream>
+#include <system_error>
 
 namespace zelmora::cli {
 namespace {
@@ -25,44 +23,89 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io);
 
 const Command kRead{
     "read", "receive the radio's image over the clone cable into a radio data file",
-    "Usage: zelmora-cli read --port DEVICE [--wait SECONDS] [--force] OUT.rdf\n"
+    "Usage: zelmora-cli read --port DEVICE [--wait SECONDS] [--force] [--trace FILE]\n"
+    "                        [--accept-damaged] OUT.rdf\n"
     "Waits for the radio to send its image (start the radio's clone sending mode), checks the\n"
-    "checksum byte and writes OUT as a new radio data file holding that image.\n"
-    "  --port DEVICE    the serial device (a path, or COM1 to COM9)\n"
-    "  --wait SECONDS   give up when the radio has not started sending by then\n"
-    "                   (default: wait until interrupted)\n"
-    "  --force          replace OUT if it exists\n"
-    "Nothing is written when the read fails.\n",
+    "checksum byte and whether the image looks like one a radio holds, and writes OUT as a new\n"
+    "radio data file holding that image.\n"
+    "  --port DEVICE      the serial device (a path, or COM1 to COM9)\n"
+    "  --wait SECONDS     give up when the radio has not started sending by then\n"
+    "                     (default: wait until interrupted)\n"
+    "  --force            replace OUT if it exists\n"
+    "  --trace FILE       write every byte of the line, with its time, into FILE\n"
+    "  --accept-damaged   save an image that looks damaged (bank sizes or frequencies that a\n"
+    "                     radio does not hold) instead of refusing it\n"
+    "OUT's folder is checked before the transfer. Nothing is written when the read fails; when\n"
+    "OUT cannot be written after a good read, the image is kept in the user's data folder\n"
+    "and the message says where.\n",
     &RunRead};
 
-bool ParseSeconds(const std::string& text, int& seconds) {
-    const auto number = WholeNumber(text);
-    if (!number || *number == 0 || *number > static_cast<std::uint64_t>(INT_MAX)) {
+// A mistyped folder must fail now, not after the radio has sent its whole image.
+bool CanCreateIn(const std::filesystem::path& path, const std::string& argument,
+                 std::ostream& err) {
+    namespace fs = std::filesystem;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        err << "Cannot create " << argument << ": the folder " << PathToUtf8(folder)
+            << " does not exist.\n";
         return false;
     }
-    seconds = static_cast<int>(*number);
-    return true;
+    // Trying is the only sure test: permissions, read-only file systems, quotas.
+    const fs::path probe =
+        folder / (".zelmora-read-" + std::to_string(QCoreApplication::applicationPid()));
+    const bool writable = std::ofstream(probe).good();
+    fs::remove(probe, error);
+    if (!writable) {
+        err << "Cannot create " << argument << ": the folder " << PathToUtf8(folder)
+            << " cannot be written.\n";
+    }
+    return writable;
+}
+
+// After a good read whose file could not be written: the image goes where it can be found.
+void KeepUnsavedImage(const RadioDocument& document, std::ostream& err) {
+    const QString folder = platform::UserDataSubfolder(QStringLiteral("recovered"));
+    if (!folder.isEmpty()) {
+        const std::filesystem::path kept =
+            PathFromUtf8((folder + QLatin1Char('/') +
+                          platform::DatedFileName(QStringLiteral("read"), QStringLiteral(".rdf")))
+                             .toStdString());
+        std::ostringstream ignored;
+        StreamMessageSink quiet(ignored);
+        if (WriteRadioDataFile(quiet, document, kept)) {
+            err << "The image from the radio was kept in " << PathToUtf8(kept) << ".\n";
+            return;
+        }
+    }
+    err << "The image from the radio could not be kept anywhere: read it again.\n";
 }
 
 int RunRead(const std::vector<std::string>& args, CommandIo& io) {
     std::string device;
     std::string file;
+    std::string traceFile;
     int waitSeconds = 0;
     bool force = false;
+    bool acceptDamaged = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--port" || arg == "--wait") {
+        if (arg == "--port" || arg == "--wait" || arg == "--trace") {
             if (i + 1 == args.size()) {
                 return UsageError(kRead, io, arg + " needs a value");
             }
             const std::string& value = args[++i];
             if (arg == "--port") {
                 device = value;
-            } else if (!ParseSeconds(value, waitSeconds)) {
+            } else if (arg == "--trace") {
+                traceFile = value;
+            } else if (!ParseWaitSeconds(value, waitSeconds)) {
                 return UsageError(kRead, io, "--wait needs a whole number of seconds above 0");
             }
         } else if (arg == "--force") {
             force = true;
+        } else if (arg == "--accept-damaged") {
+            acceptDamaged = true;
         } else if (arg.starts_with("-") && arg != "-") {
             return UsageError(kRead, io, "unknown option '" + arg + "'");
         } else if (file.empty()) {
@@ -78,41 +121,35 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io) {
         return UsageError(kRead, io, "no file named");
     }
     const auto path = PathFromUtf8(file);
-    if (RefusesToReplace(path, file, force, io.err)) {
+    if (RefusesToReplace(path, file, force, io.err) || !CanCreateIn(path, file, io.err)) {
+        return kExitFailure;
+    }
+    bool traceOk = true;
+    const auto trace = OpenTraceFile(traceFile, io.err, traceOk);
+    if (!traceOk) {
         return kExitFailure;
     }
 
-    // As Get data does: a new document, whose image the radio then replaces.
     RadioDocument document;
-    MakeNewDocument(document);
-
-    CloneSession session(io.err, "Reading");
-    platform::SerialPort* port = OpenClonePort(device, io.err);
-    if (port == nullptr) {
+    if (!ReceiveRadioImage({device, waitSeconds, trace.get()}, document, io.err)) {
         return kExitFailure;
     }
-    io.err << "Waiting for the radio on " << device << ": start its clone sending mode.\n";
-    link::CloneReader reader(*port, session, document.image());
-    if (waitSeconds > 0) {
-        session.after(waitSeconds, [&] {
-            if (reader.state() == link::CloneReader::State::WaitingForFirstByte &&
-                !reader.isFinished()) {
-                io.err << "The radio did not start sending within " << waitSeconds
-                       << (waitSeconds == 1 ? " second.\n" : " seconds.\n");
-                reader.cancel();
-            }
-        });
-    }
-    const bool received = session.run(*port, reader, [] { return true; });
-    platform::CloseSerialPort();
-    if (!received) {
-        return kExitFailure;
+    if (const auto damaged = ImplausibleParts(document); !damaged.empty()) {
+        io.err << "The image from the radio looks damaged (line noise can pass the checksum):\n";
+        for (const std::string& line : damaged) {
+            io.err << "  " << line << "\n";
+        }
+        if (!acceptDamaged) {
+            io.err << "Nothing was saved. Read the radio again, or give --accept-damaged to keep "
+                      "this image.\n";
+            return kExitFailure;
+        }
+        io.err << "Saved all the same, as --accept-damaged asks.\n";
     }
 
-    link::TakeChannelNamesFromAlphaTags(document);
-    BuildChannelSummaries(document);
     StreamMessageSink sink(io.err);
     if (!WriteRadioDataFile(sink, document, path)) {
+        KeepUnsavedImage(document, io.err);
         return kExitFailure;
     }
     io.err << "Received the radio's image into " << PathToUtf8(path.filename()) << ".\n";

@@ -4,12 +4,16 @@
 #include "cli/cli_support.h"
 #include "cli/clone_session.h"
 #include "cli/command.h"
+#include "cli/radio_receive.h"
+#include "link/clone_messages.h"
 #include "link/clone_writer.h"
+#include "link/traced_port.h"
 #include "link/write_template.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
 #include "platform/serial/serial_link.h"
 
+#include <optional>
 #include <ostream>
 
 namespace zelmora::cli {
@@ -19,25 +23,29 @@ int RunWrite(const std::vector<std::string>& args, CommandIo& io);
 
 const Command kWrite{
     "write", "send the image of a radio data file into the radio over the clone cable",
-    "Usage: zelmora-cli write --port DEVICE [--template TEMPLATE.rdf] IN.rdf\n"
+    "Usage: zelmora-cli write --port DEVICE [--template TEMPLATE.rdf] [--trace FILE] IN.rdf\n"
     "Sends the image of IN to the radio (start the radio's clone receiving mode first), block\n"
     "by block as the radio echoes them, then the checksum byte.\n"
     "  --port DEVICE              the serial device (a path, or COM1 to COM9)\n"
     "  --template TEMPLATE.rdf    take the radio-specific bytes from TEMPLATE, a radio data\n"
-    "                             file read from this radio\n",
+    "                             file read from this radio\n"
+    "  --trace FILE               write every byte of the line, with its time, into FILE\n"
+    "Each echoed byte is compared with the byte sent; when any differ, the write still\n"
+    "completes and a warning says how many (check the radio with zelmora-cli verify).\n",
     &RunWrite};
 
 int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
     std::string device;
     std::string file;
     std::string templateFile;
+    std::string traceFile;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--port" || arg == "--template") {
+        if (arg == "--port" || arg == "--template" || arg == "--trace") {
             if (i + 1 == args.size()) {
                 return UsageError(kWrite, io, arg + " needs a value");
             }
-            (arg == "--port" ? device : templateFile) = args[++i];
+            (arg == "--port" ? device : arg == "--trace" ? traceFile : templateFile) = args[++i];
         } else if (arg.starts_with("-") && arg != "-") {
             return UsageError(kWrite, io, "unknown option '" + arg + "'");
         } else if (file.empty()) {
@@ -64,16 +72,30 @@ int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
         return kExitFailure;
     }
 
+    bool traceOk = true;
+    const auto trace = OpenTraceFile(traceFile, io.err, traceOk);
+    if (!traceOk) {
+        return kExitFailure;
+    }
     CloneSession session(io.err, "Writing");
-    platform::SerialPort* port = OpenClonePort(device, io.err);
+    session.setTrace(trace.get());
+    platform::SerialPort* port = OpenClonePort(device, io.err, trace.get());
     if (port == nullptr) {
         return kExitFailure;
     }
-    link::CloneWriter writer(*port, session, document.image());
+    std::optional<link::TracedPort> traced;
+    if (trace) {
+        traced.emplace(*port, *trace);
+    }
+    link::ClonePort& line = traced ? static_cast<link::ClonePort&>(*traced) : *port;
+    link::CloneWriter writer(line, session, document.image());
     const bool sent = session.run(*port, writer, [&] { return writer.send(); });
-    platform::CloseSerialPort();
+    CloseClonePort(trace.get());
     if (!sent) {
         return kExitFailure;
+    }
+    if (writer.echoMismatches() > 0) {
+        io.err << link::EchoMismatchWarning(writer.echoMismatches()) << "\n";
     }
     // The text of the program's "Write Completed" box.
     io.out << "If the FT-3000 automatically returned to normal mode the download was successful."

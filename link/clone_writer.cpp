@@ -41,6 +41,7 @@ bool CloneWriter::send() {
     blocksLeft_ = WriteSchedule[0].blocks;
     returned_ = 0;
     acknowledged_ = 0;
+    echoMismatches_ = 0;
     // Not examined: a first block that does not go out is caught by the time-out.
     port_.write(image_.subspan(0, static_cast<std::size_t>(blockSize())));
     return true;
@@ -92,6 +93,9 @@ bool CloneWriter::receiveStep() {
         if (port_.read(std::span<std::uint8_t>(&byte, 1)) <= 0) {
             return false;
         }
+        if (byte != checksum_) {
+            ++echoMismatches_;
+        }
         finish(CloneOutcome::Success);
         return true;
     }
@@ -106,6 +110,8 @@ bool CloneWriter::receiveStep() {
     if (n <= 0) {
         return false;
     }
+    countEchoMismatches(
+        std::span<const std::uint8_t>(returnBuffer_.data(), static_cast<std::size_t>(n)));
     returned_ = std::min(returned_ + n, size);
     if (returned_ < size) {
         return true;
@@ -135,6 +141,17 @@ bool CloneWriter::receiveStep() {
         failAttempt(kWriteDataError);
     }
     return true;
+}
+
+// The echo should be the block as sent; a byte that differs went wrong on the line, in one
+// direction or the other, and the radio may hold it wrong.
+void CloneWriter::countEchoMismatches(std::span<const std::uint8_t> echoed) {
+    const auto sent = image_.subspan(static_cast<std::size_t>(sendPosition_ + returned_));
+    for (std::size_t i = 0; i < echoed.size() && i < sent.size(); ++i) {
+        if (echoed[i] != sent[i]) {
+            ++echoMismatches_;
+        }
+    }
 }
 
 // After "Send data error" or "Write data error": back to idle, ready for another "OK".

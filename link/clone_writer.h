@@ -13,7 +13,8 @@
 // fails with "Send data error" (2.5 to 2.75 s after the last completion). A block the port does
 // not take whole fails with "Write data error". Neither allows Retry: after the message the
 // write returns to Idle (host: returnedToIdle()), the port is prepared again, and send() can
-// start over from byte 0. The values of the echoed bytes are never looked at, only their count.
+// start over from byte 0. Each echoed byte is compared with the byte sent: a difference does not
+// stop the write (the radio has taken the byte by then), it is counted for a warning after it.
 
 #include "link/clone_transfer.h"
 #include "link/monotonic_clock.h"
@@ -53,12 +54,15 @@ public:
     int acknowledgedTotal() const { return acknowledged_; }
     std::int16_t timeoutCounter() const { return timeout_; }
     std::uint8_t checksumByte() const { return checksum_; }
+    // Echoed bytes (image and checksum byte) that differed from the byte sent, this attempt.
+    int echoMismatches() const { return echoMismatches_; }
 
 private:
     int blockSize() const { return WriteSchedule[static_cast<std::size_t>(phase_)].blockSize; }
     bool receiveStep();
     void receiveAll();
     void failAttempt(std::string_view message);
+    void countEchoMismatches(std::span<const std::uint8_t> echoed);
 
     ConstCloneImage image_;
     MonotonicClock& clock_;
@@ -70,6 +74,7 @@ private:
     int acknowledged_ = 0;
     std::int16_t timeout_ = 0;
     std::uint8_t checksum_ = 0;
+    int echoMismatches_ = 0;
     std::array<std::uint8_t, 16> returnBuffer_{};
 };
 

@@ -19,6 +19,8 @@ platform::DialogTemplate PortDialogTemplate() {
         {-1, ControlKind::Static, QStringLiteral("Serial Port"), 6, 24, 44, 8,
          platform::kAlignRight, 0},
         {kIdPortList, ControlKind::DropDownCombo, QString(), 54, 22, 96, 70, platform::kNoStyle, 0},
+        {kIdSerialTrace, ControlKind::CheckBox, QStringLiteral("Serial trace"), 54, 44, 96, 10,
+         platform::kNoStyle, 0},
         {platform::kIdOk, ControlKind::PushButton, QStringLiteral("OK"), 22, 72, 50, 14,
          platform::kDefaultButton, 0},
         {platform::kIdCancel, ControlKind::PushButton, QStringLiteral("Cancel"), 85, 72, 50, 14,
@@ -47,6 +49,7 @@ bool PortDialog::onInit() {
     }
     const int index = FindPortEntry(entries_, current_);
     select(kIdPortList, index < 0 ? 0 : index);
+    check(kIdSerialTrace, serialTrace_);
     // Device names with their descriptions are wider than the field: let the list show them.
     if (auto* combo = qobject_cast<QComboBox*>(control(kIdPortList))) {
         // A typed device is a choice for this time, not a new entry of the list.
@@ -88,6 +91,7 @@ bool PortDialog::onCommand(int id, platform::Notification notification) {
                                   platform::MessageIcon::None);
             return true;
         }
+        serialTrace_ = isChecked(kIdSerialTrace);
         const int index = FindPortEntry(entries_, *chosen_);
         endDialog(index >= 0 ? index : static_cast<int>(entries_.size()));
         return true;

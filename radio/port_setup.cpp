@@ -5,6 +5,7 @@
 #include "platform/serial/serial_link.h"
 #include "radio/modal_delay.h"
 #include "radio/port_dialog.h"
+#include "radio/transfer_trace.h"
 
 #include <optional>
 
@@ -14,6 +15,7 @@ namespace {
 
 const QString kComKey = QStringLiteral("Com");
 const QString kComDeviceKey = QStringLiteral("ComDevice");
+const QString kSerialTraceKey = QStringLiteral("SerialTrace");
 
 void StoreChoice(platform::Profile& profile, const platform::PortSelection& old,
                  const platform::PortSelection& chosen) {
@@ -33,6 +35,7 @@ void StoreChoice(platform::Profile& profile, const platform::PortSelection& old,
 void LoadPortSelection(const platform::Profile& profile) {
     platform::CurrentPortSelection() =
         platform::PortSelectionFromProfile(profile.read(kComKey), profile.read(kComDeviceKey));
+    SerialTraceOn() = profile.read(kSerialTraceKey, QStringLiteral("0")).trimmed() == "1";
 }
 
 int OpenPortShowingErrors(QWidget* owner, const QString& settings) {
@@ -49,9 +52,15 @@ int OpenPortShowingErrors(QWidget* owner, const QString& settings) {
 int SetupSerialPort(QWidget* owner, const QString& settings, platform::Profile& profile) {
     for (;;) {
         PortDialog dialog(platform::CurrentPortSelection());
+        dialog.setSerialTrace(SerialTraceOn());
         const std::optional<platform::PortSelection> chosen = dialog.choose(owner);
         if (!chosen) {
             return platform::IsSerialPortOpen() ? 1 : 0;
+        }
+        if (dialog.serialTrace() != SerialTraceOn()) {
+            SerialTraceOn() = dialog.serialTrace();
+            profile.write(kSerialTraceKey,
+                          SerialTraceOn() ? QStringLiteral("1") : QStringLiteral("0"));
         }
 
         const bool wasOpen = platform::IsSerialPortOpen();

@@ -5,7 +5,8 @@
 //
 // The choice is kept in the profile section [Zelmora]: `Com` holds the port number (0 = none,
 // n = COMn), `ComDevice` the path of any other device (then `Com` is 0); see
-// platform/serial/port_selection.h.
+// platform/serial/port_selection.h. `SerialTrace` is 1 when the clone transfers write a serial
+// trace (radio/transfer_trace.h), else 0 or missing.
 
 #include <QString>
 

@@ -5,17 +5,29 @@
 #include "model/radio_document.h"
 #include "radio/write_dialog.h"
 
+#include <array>
+#include <optional>
+
 class QWidget;
 
 namespace zelmora::radio {
 
 // The read dialog: fills `image` from the radio. Returns 1 when a whole image with the right
-// checksum came; after 0 the image holds whatever had arrived and must not be used.
+// checksum came and it looks like an image a radio holds, or the user chose to keep one that
+// looks damaged (the box names what; "No" reads again); after 0 the image holds whatever had
+// arrived and must not be used.
 int ReadFromRadio(QWidget* owner, CloneImage image);
 
-// The write dialog, then on success the write-completed dialog. `image` is the outgoing copy
-// (the template bytes are put into it). Returns 1 when the whole image and its checksum byte
-// went out and came back.
+// The write dialog, then on success the write-completed dialog, and a warning when echoed bytes
+// came back different from those sent. `image` is the outgoing copy (the template bytes are put
+// into it). Returns 1 when the whole image and its checksum byte went out and came back.
 int WriteToRadio(QWidget* owner, CloneImage image, const TemplateSettings& settings);
+
+// The image of the last successful write of this run (with its template bytes).
+std::optional<std::array<std::uint8_t, kImageSize>>& LastWrittenImage();
+
+// The box that names what looks damaged in a received image and asks whether to keep it.
+// True for keep.
+bool KeepDamagedImage(QWidget* owner, const std::vector<std::string>& damaged);
 
 } // namespace zelmora::radio

@@ -33,8 +33,10 @@ platform::DialogTemplate ReadDialogTemplate() {
     return t;
 }
 
-ReadDialog::ReadDialog(CloneImage image, platform::SerialPort* port)
-    : TransferDialog(ReadDialogTemplate(), port, platform::help_context::kRead), image_(image) {}
+ReadDialog::ReadDialog(CloneImage image, platform::SerialPort* port, QString traceName)
+    : TransferDialog(ReadDialogTemplate(), port, platform::help_context::kRead,
+                     std::move(traceName)),
+      image_(image) {}
 
 bool ReadDialog::onInit() {
     initTransferDialog();

@@ -12,8 +12,10 @@ platform::DialogTemplate ReadDialogTemplate();
 
 class ReadDialog final : public TransferDialog {
 public:
-    // The image is filled in place; after a failure it holds whatever had arrived.
-    ReadDialog(CloneImage image, platform::SerialPort* port);
+    // The image is filled in place; after a failure it holds whatever had arrived. `traceName`
+    // names the serial trace ("verify" when the read checks a write).
+    ReadDialog(CloneImage image, platform::SerialPort* port,
+               QString traceName = QStringLiteral("read"));
 
     bool onInit() override;
 

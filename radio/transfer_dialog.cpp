@@ -5,6 +5,7 @@
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/serial/serial_port.h"
+#include "radio/transfer_trace.h"
 
 namespace zelmora::radio {
 
@@ -30,8 +31,9 @@ QString FromView(std::string_view text) {
 } // namespace
 
 TransferDialog::TransferDialog(platform::DialogTemplate tmpl, platform::SerialPort* port,
-                               int helpContext)
-    : Dialog(std::move(tmpl)), serialPort_(port), helpContext_(helpContext) {}
+                               int helpContext, QString traceName)
+    : Dialog(std::move(tmpl)), serialPort_(port), traceName_(std::move(traceName)),
+      helpContext_(helpContext) {}
 
 TransferDialog::~TransferDialog() {
     // The port outlives the dialog: it must not call into a transfer that is gone.
@@ -47,8 +49,16 @@ void TransferDialog::initTransferDialog() {
 }
 
 link::ClonePort& TransferDialog::clonePort() {
+    if (tracedPort_) {
+        return *tracedPort_;
+    }
     if (serialPort_ != nullptr) {
-        return *serialPort_;
+        trace_ = StartTransferTrace(traceName_, serialPort_);
+        if (!trace_) {
+            return *serialPort_;
+        }
+        tracedPort_ = std::make_unique<link::TracedPort>(*serialPort_, *trace_);
+        return *tracedPort_;
     }
     if (!closedPort_) {
         closedPort_ = std::make_unique<UnusablePort>();
@@ -122,6 +132,9 @@ void TransferDialog::setProgress(std::int32_t position) {
 }
 
 bool TransferDialog::showMessage(const link::CloneMessage& message) {
+    if (trace_) {
+        trace_->event("error " + std::string(message.text));
+    }
     if (message.kind == link::CloneMessageKind::Port) {
         // No caption of its own: the platform shows "Error".
         platform::showMessage(widget(), FromView(message.text), QString(),
@@ -137,6 +150,10 @@ bool TransferDialog::showMessage(const link::CloneMessage& message) {
 }
 
 void TransferDialog::finished(link::CloneOutcome outcome) {
+    if (trace_) {
+        trace_->event(outcome == link::CloneOutcome::Success ? "close (done)"
+                                                             : "close (failed or cancelled)");
+    }
     endDialog(outcome == link::CloneOutcome::Success ? 0 : -1);
 }
 

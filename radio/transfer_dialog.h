@@ -7,6 +7,8 @@
 
 #include "link/clone_host.h"
 #include "link/clone_transfer.h"
+#include "link/serial_trace.h"
+#include "link/traced_port.h"
 #include "platform/dialog.h"
 #include "radio/progress_indicator.h"
 
@@ -24,8 +26,9 @@ inline constexpr int kTransferTimer = 1;
 class TransferDialog : public platform::Dialog, public link::CloneHost {
 public:
     // `port` is the open port, or null when none is open (the transfer then cannot start and
-    // says so).
-    TransferDialog(platform::DialogTemplate tmpl, platform::SerialPort* port, int helpContext);
+    // says so). `traceName` names the transfer's serial trace ("read", "write").
+    TransferDialog(platform::DialogTemplate tmpl, platform::SerialPort* port, int helpContext,
+                   QString traceName);
     ~TransferDialog() override;
 
     const ProgressIndicator& progress() const { return progress_; }
@@ -46,7 +49,8 @@ public:
 protected:
     // The start of the dialog's initialisation: centres it and readies the indicator.
     void initTransferDialog();
-    // The port the transfer is built on: the serial port, or a stand-in that cannot be used.
+    // The port the transfer is built on: the serial port (through the serial trace when it is
+    // on), or a stand-in that cannot be used.
     link::ClonePort& clonePort();
     // Takes the transfer, connects it to the port and starts it. False when it could not start
     // (the dialog is then ending with -1).
@@ -57,6 +61,10 @@ private:
 
     platform::SerialPort* serialPort_;
     std::unique_ptr<link::ClonePort> closedPort_;
+    QString traceName_;
+    // Before the transfer: it holds the port by reference.
+    std::unique_ptr<link::SerialTrace> trace_;
+    std::unique_ptr<link::TracedPort> tracedPort_;
     std::unique_ptr<link::CloneTransfer> transfer_;
     ProgressIndicator progress_;
     int helpContext_;

@@ -57,8 +57,9 @@ platform::DialogTemplate WriteDialogTemplate() {
 }
 
 WriteDialog::WriteDialog(CloneImage image, platform::SerialPort* port, TemplateSettings settings)
-    : TransferDialog(WriteDialogTemplate(), port, platform::help_context::kWrite), image_(image),
-      settings_(settings) {
+    : TransferDialog(WriteDialogTemplate(), port, platform::help_context::kWrite,
+                     QStringLiteral("write")),
+      image_(image), settings_(settings) {
     std::copy(image.begin(), image.end(), documentImage_.begin());
 }
 
@@ -135,6 +136,10 @@ void WriteDialog::enableSetup(bool on) {
     enable(kIdUseTemplate, on);
     enable(kIdBrowseTemplate, on);
     enable(platform::kIdOk, on);
+}
+
+int WriteDialog::echoMismatches() const {
+    return writer_ != nullptr ? writer_->echoMismatches() : 0;
 }
 
 } // namespace zelmora::radio

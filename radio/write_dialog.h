@@ -50,6 +50,8 @@ public:
     void returnedToIdle() override;
 
     void ShowTemplateName();
+    // Echoed bytes of the last attempt that differed from the bytes sent.
+    int echoMismatches() const;
 
 private:
     void startSending();

@@ -43,7 +43,7 @@ QWidget* Owner(const App& app) {
 }
 
 // Each command is handed the parts of the program it works on.
-constexpr std::array<CommandEntry, 31> kCommands = {{
+constexpr std::array<CommandEntry, 32> kCommands = {{
     {kAbout, false, [](App& app) { ShowAboutBox(Owner(app)); }},
     {kBankAllocation, false,
      [](App& app) { channels::DoBankAllocation(Owner(app), app.documents); }},
@@ -64,6 +64,7 @@ constexpr std::array<CommandEntry, 31> kCommands = {{
     {kGetData, false, [](App& app) { GetDataFromRadio(app.documents, app.settings, app.windows); }},
     {kSendData, true, [](App& app) { SendDataToRadio(app.documents, app.settings, Owner(app)); }},
     {kComPortSetup, false, [](App& app) { RunPortSetup(app.settings, Owner(app)); }},
+    {kVerifyRadio, true, [](App& app) { VerifyRadio(app.documents, app.settings, Owner(app)); }},
     {kVfoVhf, true,
      [](App& app) {
          DoEditChannel(app.documents, app.settings, app.runState, Owner(app), kVhfVfoChannel);

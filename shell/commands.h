@@ -37,6 +37,7 @@ inline constexpr int kPagingOptions = 116;
 inline constexpr int kAutodial = 117;
 inline constexpr int kImportChannels = 118;
 inline constexpr int kExportChannels = 119;
+inline constexpr int kVerifyRadio = 130; // not in the original menu: Radio > Verify radio
 inline constexpr int kReferenceCopy = 901;
 inline constexpr int kListDocument = 902;
 inline constexpr int kReferenceCompare = 903;

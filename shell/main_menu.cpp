@@ -18,7 +18,7 @@ constexpr const char* kAutodialMenu = "&Autodial";
 constexpr const char* kOther = "&Other";
 constexpr const char* kHelp = "&Help";
 
-constexpr std::array<MenuEntry, 32> kMainMenu = {{
+constexpr std::array<MenuEntry, 33> kMainMenu = {{
     {kFile, nullptr, "&New", kNew},
     {kFile, nullptr, "&Open...", kOpen},
     {kFile, nullptr, "&Save", kSave},
@@ -29,6 +29,7 @@ constexpr std::array<MenuEntry, 32> kMainMenu = {{
     {kFile, nullptr, "E&xit", kExit},
     {kRadio, nullptr, "&Get data from...", kGetData},
     {kRadio, nullptr, "&Send data to...", kSendData},
+    {kRadio, nullptr, "&Verify radio...", kVerifyRadio},
     {kRadio, nullptr, "&Com port setup...", kComPortSetup},
     {kMemory, nullptr, "&View", kMemoryView},
     {kMemory, nullptr, "&Merge from...", kMerge},

@@ -2,6 +2,7 @@
 
 #include "link/received_image.h"
 #include "platform/serial/serial_link.h"
+#include "radio/verify_radio.h"
 #include "session/documents.h"
 #include "shell/file_commands.h"
 #include "shell/main_panel.h"
@@ -29,6 +30,11 @@ void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner) {
     documents.workBuffer = documents.currentDocument;
     if (platform::IsSerialPortOpen() || RunPortSetup(settings, owner) == 1)
         RunCloneWrite(documents, settings, owner, documents.workBuffer.image());
+}
+
+void VerifyRadio(const Documents& documents, Settings& settings, QWidget* owner) {
+    if (platform::IsSerialPortOpen() || RunPortSetup(settings, owner) == 1)
+        radio::VerifyRadio(owner, documents.currentDocument);
 }
 
 } // namespace zelmora::shell

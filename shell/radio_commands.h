@@ -23,6 +23,9 @@ void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& w
 // Command 106 (the panel has been copied into the document by the dispatcher): the current
 // document goes to the work buffer and is written to the radio; the document is not changed.
 void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner);
+// Radio > Verify radio: the port dialog when no port is open, then the read into a buffer of its
+// own, compared with the last write (or the current document); the document is not changed.
+void VerifyRadio(const Documents& documents, Settings& settings, QWidget* owner);
 
 // --- The serial link (serial_operations.cpp) ------------------------------------------------
 // Opens the port named in the profile, after the main window is shown; reports its own errors.

@@ -17,7 +17,7 @@ namespace zelmora::link::testing {
 
 // A pattern document whose channel 1 carries the alpha tag "HOME1", which a read names it by.
 inline RadioDocument TaggedPatternDocument(int seed = 0) {
-    RadioDocument document = test_support::PatternDocument(seed);
+    RadioDocument document = test_support::RadioLikePatternDocument(seed);
     SetAlphaTag(document, 1, "HOME1");
     return document;
 }

@@ -20,6 +20,7 @@ namespace zelmora::radio::test {
 
 using test_support::PatternDocument;
 using test_support::PtyLine;
+using test_support::RadioLikePatternDocument;
 
 // Clicks the control as the user would (nothing happens when it is disabled).
 void Click(platform::Dialog& dialog, int id);

@@ -43,7 +43,7 @@ ReadDialog& AsRead(Dialog& d) {
 }
 
 TEST_F(ReadDialogTest, AGoodReadFillsTheImageByteForByte) {
-    const RadioDocument radio = PatternDocument(1);
+    const RadioDocument radio = RadioLikePatternDocument(1);
     DialogScript script;
     script.then(kReadDialog, [&](Dialog&) { pty.line.send(CloneStream(radio.image())); });
 
@@ -54,8 +54,8 @@ TEST_F(ReadDialogTest, AGoodReadFillsTheImageByteForByte) {
 }
 
 TEST_F(ReadDialogTest, ChecksumErrorOffersRetryAndTheRetryStartsAgainAtByteZero) {
-    const RadioDocument first = PatternDocument(2);
-    const RadioDocument second = PatternDocument(3);
+    const RadioDocument first = RadioLikePatternDocument(2);
+    const RadioDocument second = RadioLikePatternDocument(3);
     std::unique_ptr<Poll> afterRetry;
     platform::testing::queueMessageAnswer(MessageAnswer::Retry);
 
@@ -85,7 +85,7 @@ TEST_F(ReadDialogTest, ChecksumErrorOffersRetryAndTheRetryStartsAgainAtByteZero)
 }
 
 TEST_F(ReadDialogTest, CancelInTheMiddleEndsTheReadWithoutAMessage) {
-    const RadioDocument radio = PatternDocument(4);
+    const RadioDocument radio = RadioLikePatternDocument(4);
     std::unique_ptr<Poll> whenHalfIn;
     DialogScript script;
     script.then(kReadDialog, [&](Dialog& d) {
@@ -105,7 +105,7 @@ TEST_F(ReadDialogTest, CancelInTheMiddleEndsTheReadWithoutAMessage) {
 }
 
 TEST_F(ReadDialogTest, ARadioThatStopsSendingTimesOut) {
-    const RadioDocument radio = PatternDocument(5);
+    const RadioDocument radio = RadioLikePatternDocument(5);
     platform::testing::queueMessageAnswer(MessageAnswer::Cancel);
     DialogScript script;
     script.then(kReadDialog, [&](Dialog&) { pty.line.send(CloneStream(radio.image()).left(700)); });
@@ -115,7 +115,7 @@ TEST_F(ReadDialogTest, ARadioThatStopsSendingTimesOut) {
 }
 
 TEST_F(ReadDialogTest, AVanishedDeviceEndsTheReadWithItsMessageOnce) {
-    const RadioDocument radio = PatternDocument(6);
+    const RadioDocument radio = RadioLikePatternDocument(6);
     DialogScript script;
     script.then(kReadDialog, [&](Dialog&) {
         pty.line.send(CloneStream(radio.image()).left(100));

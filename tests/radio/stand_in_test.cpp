@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(StandInTest, ReadsTheImageTheRadioSends) {
-    const RadioDocument radio = PatternDocument(21);
+    const RadioDocument radio = RadioLikePatternDocument(21);
     CollectingMessageSink sink;
     ASSERT_TRUE(WriteRadioDataFile(sink, radio, platform::ToFsPath(file("radio.rdf"))));
     StandIn standIn({"send", file("radio.rdf").toStdString(), "--fast", "--wait-enter"});

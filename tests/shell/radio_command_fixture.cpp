@@ -40,7 +40,7 @@ QString RadioCommandTest::windowTitle() {
 }
 
 RadioDocument RadioCommandTest::RadioContents(int seed) {
-    RadioDocument document = test_support::PatternDocument(seed);
+    RadioDocument document = test_support::RadioLikePatternDocument(seed);
     CloneImage image = document.image();
     image[img::kAutoPowerOff] = 5;
     image[img::kTxTimeout] = 10;

@@ -3,6 +3,8 @@
 // shifted, dropped or misplaced byte shows (also one 256 places off), and images of two seeds
 // differ in every byte.
 
+#include "model/image_map.h"
+#include "model/memory_channel.h"
 #include "model/new_document.h"
 #include "model/radio_document.h"
 
@@ -23,13 +25,34 @@ inline ImageBytes PatternImage(int seed = 0) {
     return image;
 }
 
+// The pattern with what a radio always holds put right: seven banks of 10 memories, the last
+// bank 6, decimal digits in the frequency fields of every channel record (each pattern byte b
+// as the two digits of b mod 100). A read checks these after the checksum.
+inline ImageBytes RadioLikePatternImage(int seed = 0) {
+    ImageBytes image = PatternImage(seed);
+    image[img::kLastBank] = img::kBankCount - 1;
+    std::fill_n(image.begin() + img::kBankSize, img::kBankCount, std::uint8_t{10});
+    for (std::size_t record = 0; record <= 80; ++record) {
+        const std::size_t start = img::kChannelTable + record * img::kChannelRecordSize;
+        for (std::size_t i = rec::kRxFrequency; i < rec::kShiftOrTx + 4; ++i) {
+            const int value = image[start + i] % 100;
+            image[start + i] = static_cast<std::uint8_t>((value / 10) << 4 | value % 10);
+        }
+    }
+    return image;
+}
+
 // A new document (header and names as the program makes them) holding that image.
-inline RadioDocument PatternDocument(int seed = 0) {
+inline RadioDocument PatternDocument(int seed = 0, bool radioLike = false) {
     RadioDocument document;
     MakeNewDocument(document);
-    const ImageBytes pattern = PatternImage(seed);
+    const ImageBytes pattern = radioLike ? RadioLikePatternImage(seed) : PatternImage(seed);
     std::copy(pattern.begin(), pattern.end(), document.image().begin());
     return document;
+}
+
+inline RadioDocument RadioLikePatternDocument(int seed = 0) {
+    return PatternDocument(seed, true);
 }
 
 } // namespace zelmora::test_support

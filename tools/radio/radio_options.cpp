@@ -31,7 +31,7 @@ NumberOrError ParseNumber(std::string_view option, std::string_view text) {
 bool TakesValue(std::string_view option) {
     return option == "--stop-after" || option == "--hangup-after" ||
            option == "--echo-stop-after" || option == "--delay" || option == "--timeout" ||
-           option == "--linger" || option == "--latency";
+           option == "--linger" || option == "--latency" || option == "--echo-corrupt";
 }
 
 bool IsFlag(std::string_view option) {
@@ -56,6 +56,8 @@ void StoreNumber(RadioOptions& options, std::string_view option, std::uint64_t v
     } else if (option == "--latency") {
         options.latency =
             value == 0 ? std::nullopt : std::optional(std::chrono::milliseconds(value));
+    } else if (option == "--echo-corrupt") {
+        options.echoCorrupt = count;
     }
 }
 
@@ -121,7 +123,8 @@ ParsedCommandLine ParseRadioCommandLine(std::span<const std::string_view> argume
         }
         if (option == "--bad-checksum") {
             sendOnly.push_back(option);
-        } else if (option == "--no-echo" || option == "--echo-stop-after") {
+        } else if (option == "--no-echo" || option == "--echo-stop-after" ||
+                   option == "--echo-corrupt") {
             receiveOnly.push_back(option);
         }
     }
@@ -190,6 +193,8 @@ Options:
   --bad-checksum         send: send a wrong checksum byte
   --no-echo              receive: echo nothing
   --echo-stop-after N    receive: stop echoing after N bytes (the image is still taken)
+  --echo-corrupt N       receive: echo byte N (counted from 0) with its bits inverted, as a
+                         noisy line would (the byte taken into the image is the one sent)
   --help                 show this text
 
 Exit codes: 0 done (receive: a good image was saved), 1 checksum error, 2 wrong command line,

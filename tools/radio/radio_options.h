@@ -29,6 +29,7 @@ struct RadioOptions {
     bool badChecksum = false;                 // send: a wrong checksum byte
     bool noEcho = false;                      // receive: echo nothing
     std::optional<std::size_t> echoStopAfter; // receive: stop echoing after this many bytes
+    std::optional<std::size_t> echoCorrupt;   // receive: echo this byte (0-based) inverted
     // More waiting after the program opened the device; none given: kDefaultSendDelay for
     // send, nothing for receive (see RadioOptions::startDelay).
     std::optional<std::chrono::milliseconds> delay;

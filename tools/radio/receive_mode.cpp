@@ -82,6 +82,9 @@ private:
             return LineStatus::Ok;
         }
         session_.pacer().awaitSlot(heard);
+        if (options_.echoCorrupt && echoed_ == *options_.echoCorrupt) {
+            byte = static_cast<std::uint8_t>(~byte);
+        }
         const LineStatus status =
             session_.line().writeAll(std::span(&byte, 1), session_.deadline());
         if (status == LineStatus::Ok) {

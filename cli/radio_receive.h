@@ -1,0 +1,32 @@
+#pragma once
+// What zelmora-cli read and verify share: receiving the radio's image as Get data does, and the
+// --trace option of the clone commands.
+
+#include "link/serial_trace.h"
+#include "model/radio_document.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace zelmora::cli {
+
+// Creates the trace file named by --trace. Null for no name; false in `ok` after saying why
+// on `err`.
+std::unique_ptr<link::SerialTrace> OpenTraceFile(const std::string& file, std::ostream& err,
+                                                 bool& ok);
+
+// The value of --wait: a whole number of seconds above 0.
+bool ParseWaitSeconds(const std::string& text, int& seconds);
+
+struct ReceiveRequest {
+    std::string device;
+    int waitSeconds = 0; // 0: wait until interrupted
+    link::SerialTrace* trace = nullptr;
+};
+
+// Opens the port, waits for the radio to send and fills `document` (made a new document first)
+// with the image; on success the channel names follow the alpha tags. False after saying why.
+bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, std::ostream& err);
+
+} // namespace zelmora::cli

@@ -1,0 +1,102 @@
+// zelmora-cli verify: reads the radio as Get data does and compares what it holds with a radio
+// data file, byte for byte; the file itself is never changed.
+
+#include "cli/cli_support.h"
+#include "cli/command.h"
+#include "cli/radio_receive.h"
+#include "link/write_template.h"
+#include "model/image_difference.h"
+#include "model/path_text.h"
+#include "model/rdf_file.h"
+
+#include <ostream>
+
+namespace zelmora::cli {
+namespace {
+
+int RunVerify(const std::vector<std::string>& args, CommandIo& io);
+
+const Command kVerify{
+    "verify", "read the radio and compare what it holds with a radio data file",
+    "Usage: zelmora-cli verify --port DEVICE [--template TEMPLATE.rdf] [--wait SECONDS]\n"
+    "                          [--trace FILE] FILE.rdf\n"
+    "Waits for the radio to send its image (start the radio's clone sending mode) and compares\n"
+    "it with the image of FILE, as zelmora-cli write would have sent it. Prints \"The radio\n"
+    "holds exactly what was written\", or one line for each part that differs; exit code 0 for\n"
+    "a match, 1 for a difference or a failed read. FILE is not changed.\n"
+    "  --port DEVICE              the serial device (a path, or COM1 to COM9)\n"
+    "  --template TEMPLATE.rdf    the template given to zelmora-cli write, if any\n"
+    "  --wait SECONDS             give up when the radio has not started sending by then\n"
+    "  --trace FILE               write every byte of the line, with its time, into FILE\n",
+    &RunVerify};
+
+int RunVerify(const std::vector<std::string>& args, CommandIo& io) {
+    std::string device;
+    std::string file;
+    std::string templateFile;
+    std::string traceFile;
+    std::string waitText;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--port" || arg == "--template" || arg == "--trace" || arg == "--wait") {
+            if (i + 1 == args.size()) {
+                return UsageError(kVerify, io, arg + " needs a value");
+            }
+            const std::string& value = args[++i];
+            (arg == "--port"       ? device
+             : arg == "--template" ? templateFile
+             : arg == "--trace"    ? traceFile
+                                   : waitText) = value;
+        } else if (arg.starts_with("-") && arg != "-") {
+            return UsageError(kVerify, io, "unknown option '" + arg + "'");
+        } else if (file.empty()) {
+            file = arg;
+        } else {
+            return UsageError(kVerify, io, "too many arguments");
+        }
+    }
+    int waitSeconds = 0;
+    if (!waitText.empty() && !ParseWaitSeconds(waitText, waitSeconds)) {
+        return UsageError(kVerify, io, "--wait needs a whole number of seconds above 0");
+    }
+    if (device.empty()) {
+        return UsageError(kVerify, io, "no port named (--port DEVICE)");
+    }
+    if (file.empty()) {
+        return UsageError(kVerify, io, "no file named");
+    }
+
+    StreamMessageSink sink(io.err);
+    RadioDocument written;
+    if (!LoadRadioDataFile(sink, written, PathFromUtf8(file))) {
+        return kExitFailure;
+    }
+    if (link::UseTemplateFile(sink, !templateFile.empty(), PathFromUtf8(templateFile),
+                              written.image()) == link::TemplateStep::Refused) {
+        return kExitFailure;
+    }
+    bool traceOk = true;
+    const auto trace = OpenTraceFile(traceFile, io.err, traceOk);
+    if (!traceOk) {
+        return kExitFailure;
+    }
+
+    RadioDocument radio;
+    if (!ReceiveRadioImage({device, waitSeconds, trace.get()}, radio, io.err)) {
+        return kExitFailure;
+    }
+    const auto differences = ImageDifferences(written, radio);
+    if (differences.empty()) {
+        io.out << "The radio holds exactly what was written\n";
+        return kExitSuccess;
+    }
+    io.out << "The radio differs from " << file << ":\n";
+    for (const std::string& line : differences) {
+        io.out << "  " << line << "\n";
+    }
+    return kExitFailure;
+}
+
+} // namespace
+ZELMORA_CLI_COMMAND(kVerify);
+} // namespace zelmora::cli

@@ -1,0 +1,18 @@
+#pragma once
+// Where the program keeps files of its own for the user: the platform's per-user data folder
+// with "zelmora" under it (~/.local/share/zelmora on Linux). Serial traces and images that could
+// not be saved where the user asked go into folders below it.
+
+#include <QString>
+
+namespace zelmora::platform {
+
+// The folder; it may not exist yet.
+QString UserDataFolder();
+// UserDataFolder()/`name`, created when missing; empty when it cannot be created.
+QString UserDataSubfolder(const QString& name);
+// A file name that carries the local date and time and what the file holds:
+// "2026-12-31_142501_read" + suffix.
+QString DatedFileName(const QString& what, const QString& suffix);
+
+} // namespace zelmora::platform
