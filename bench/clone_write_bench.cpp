@@ -166,25 +166,31 @@ void BenchReadLatency() {
                 latencies[latencies.size() / 2], latencies.back());
 }
 
-void BenchPauses() {
-    std::printf("Write pauses: overshoot beyond the nominal length\n");
+// Overshoot beyond the nominal length: the mean and the 99th percentile show the wait itself,
+// the worst also the moments the system gave the processor to something else.
+void BenchPauses(const char* label, link::MonotonicClock& clock) {
+    std::printf("Write pauses, %s: overshoot beyond the nominal length\n", label);
     for (const std::uint32_t ms : {1u, 2u, 10u}) {
-        double worst = 0;
-        double sum = 0;
-        const int runs = ms == 10 ? 50 : 200;
+        const int runs = ms == 10 ? 100 : 400;
+        std::vector<double> overshoots;
         const Seconds processorAtStart = ProcessorTime();
         const auto runsStart = Clock::now();
         for (int i = 0; i < runs; ++i) {
             const auto start = Clock::now();
-            link::WaitMilliseconds(link::SystemMonotonicClock(), ms);
-            const double over = Millis(Clock::now() - start).count() - ms;
-            worst = std::max(worst, over);
-            sum += over;
+            link::WaitMilliseconds(clock, ms);
+            overshoots.push_back(Millis(Clock::now() - start).count() - ms);
         }
         const double share =
             (ProcessorTime() - processorAtStart) / Seconds(Clock::now() - runsStart);
-        std::printf("  %2u ms: mean %.4f ms, worst %.4f ms (goal under 0.1 ms), processor %.1f%%\n",
-                    ms, sum / runs, worst, 100.0 * share);
+        double sum = 0;
+        for (const double over : overshoots) {
+            sum += over;
+        }
+        std::sort(overshoots.begin(), overshoots.end());
+        std::printf("  %2u ms: mean %.4f ms, 99%% within %.4f ms, worst %.4f ms (goal under 0.1 "
+                    "ms); processor %.1f%%\n",
+                    ms, sum / runs, overshoots[overshoots.size() * 99 / 100], overshoots.back(),
+                    100.0 * share);
     }
 }
 
@@ -192,9 +198,10 @@ void BenchPauses() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    BenchPauses();
-    BenchReadLatency();
     SpinningClock spinning;
+    BenchPauses("spinning throughout (as before)", spinning);
+    BenchPauses("sleeping", link::SystemMonotonicClock());
+    BenchReadLatency();
     BenchWrite("pauses spinning throughout (as before)", spinning, {});
     BenchWrite("pauses sleeping", link::SystemMonotonicClock(), {});
     BenchWrite("behind a 16 ms adapter latency timer (--latency 16)", link::SystemMonotonicClock(),
