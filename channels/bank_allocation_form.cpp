@@ -58,19 +58,14 @@ bool BankAllocationForm::onInit() {
 }
 
 bool BankAllocationForm::onCommand(int id, forms::Notification notification) {
+    if (forms::AnswerStandardButtons(*this, id, notification, bank_id::kHelpContext,
+                                     [this] { pressOk(); })) {
+        return true;
+    }
     if (notification != forms::Notification::Clicked) {
         return false;
     }
     switch (id) {
-    case forms::kIdOk:
-        pressOk();
-        return true;
-    case forms::kIdCancel:
-        endDialog(-1);
-        return true;
-    case forms::kIdHelp:
-        showHelp(bank_id::kHelpContext);
-        return true;
     default:
         return false;
     }

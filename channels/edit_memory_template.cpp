@@ -16,16 +16,7 @@ forms::DialogTemplate DLGEDITMEMORY() {
     t.height = 172;
     auto add = [&t](int id, ControlKind kind, const char* text, int x, int y, int w, int h,
                     unsigned style = forms::kNoStyle) {
-        forms::ControlTemplate c;
-        c.id = id;
-        c.kind = kind;
-        c.text = QString::fromLatin1(text);
-        c.x = x;
-        c.y = y;
-        c.width = w;
-        c.height = h;
-        c.style = style;
-        t.controls.push_back(c);
+        t.controls.push_back({id, kind, QString::fromLatin1(text), x, y, w, h, style});
     };
     constexpr int kNone = -1;
 

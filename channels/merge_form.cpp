@@ -83,6 +83,10 @@ void MergeForm::showSelected() {
 }
 
 bool MergeForm::onCommand(int id, forms::Notification notification) {
+    if (forms::AnswerStandardButtons(*this, id, notification, kHelpContext,
+                                     [this] { pressOk(); })) {
+        return true;
+    }
     using forms::Notification;
     if (id == kCommentKey && notification == Notification::EditChanged) {
         settings_.commentKey = ToCp1252(text(kCommentKey)).substr(0, kCommentKeyLimit);
@@ -102,15 +106,6 @@ bool MergeForm::onCommand(int id, forms::Notification notification) {
     case kHamOnly:
         settings_.hamOnly = isChecked(kHamOnly);
         showSelected();
-        return true;
-    case forms::kIdOk:
-        pressOk();
-        return true;
-    case forms::kIdCancel:
-        endDialog(-1);
-        return true;
-    case forms::kIdHelp:
-        showHelp(kHelpContext);
         return true;
     default:
         return false;

@@ -830,4 +830,21 @@ void AddItems(Form& form, int id, std::initializer_list<const char*> texts) {
     }
 }
 
+bool AnswerStandardButtons(Form& form, int id, Notification notification, int helpContext,
+                           const std::function<void()>& pressOk) {
+    if (id != kIdOk && id != kIdCancel && id != kIdHelp) {
+        return false;
+    }
+    if (notification == Notification::Clicked) {
+        if (id == kIdOk) {
+            pressOk();
+        } else if (id == kIdCancel) {
+            form.endDialog(-1);
+        } else {
+            form.showHelp(helpContext);
+        }
+    }
+    return true;
+}
+
 } // namespace zelmora::forms

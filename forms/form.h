@@ -28,6 +28,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -223,5 +224,11 @@ private:
 
 // Helpers for a procedure's common work.
 void AddItems(Form& form, int id, std::initializer_list<const char*> texts);
+
+// The OK, Cancel and Help buttons of a modal dialog: a click on OK runs `pressOk`, one on Cancel
+// ends the dialog with -1, one on Help shows the page `helpContext`. True when `id` is one of
+// the three (whatever the notification).
+bool AnswerStandardButtons(Form& form, int id, Notification notification, int helpContext,
+                           const std::function<void()>& pressOk);
 
 } // namespace zelmora::forms

@@ -30,6 +30,10 @@ bool MenuEnableForm::onInit() {
 }
 
 bool MenuEnableForm::onCommand(int id, forms::Notification notification) {
+    if (forms::AnswerStandardButtons(*this, id, notification, kHelpContext,
+                                     [this] { endDialog(0); })) {
+        return true;
+    }
     if (id == kList) {
         if (notification == forms::Notification::SelectionChanged) {
             updateButtons();
@@ -40,15 +44,6 @@ bool MenuEnableForm::onCommand(int id, forms::Notification notification) {
         return false;
     }
     switch (id) {
-    case forms::kIdOk:
-        endDialog(0);
-        return true;
-    case forms::kIdCancel:
-        endDialog(-1);
-        return true;
-    case forms::kIdHelp:
-        showHelp(kHelpContext);
-        return true;
     case kEnable:
     case kInhibit:
         setInhibited(id == kInhibit);

@@ -15,16 +15,7 @@ forms::DialogTemplate MenuEnableTemplate() {
     t.height = 206;
     auto add = [&t](int id, ControlKind kind, const QString& text, int x, int y, int w, int h,
                     unsigned style = forms::kNoStyle) {
-        forms::ControlTemplate c;
-        c.id = id;
-        c.kind = kind;
-        c.text = text;
-        c.x = x;
-        c.y = y;
-        c.width = w;
-        c.height = h;
-        c.style = style;
-        t.controls.push_back(c);
+        t.controls.push_back({id, kind, text, x, y, w, h, style});
     };
     add(-1, ControlKind::Static, QStringLiteral(" #  Inhibit  Label        Description"), 8, 6, 200,
         8);

@@ -94,6 +94,10 @@ bool AutodialForm::onInit() {
 }
 
 bool AutodialForm::onCommand(int id, forms::Notification notification) {
+    if (forms::AnswerStandardButtons(*this, id, notification, kHelpContext,
+                                     [this] { pressOk(); })) {
+        return true;
+    }
     if (notification != forms::Notification::Clicked) {
         return false;
     }
@@ -104,15 +108,6 @@ bool AutodialForm::onCommand(int id, forms::Notification notification) {
             const std::string shown = AsciiText(text(NumberId(entry)));
             setText(NumberId(entry), FromAscii(ConvertStarAndHash(shown, starAndHash_)));
         }
-        return true;
-    case forms::kIdOk:
-        pressOk();
-        return true;
-    case forms::kIdCancel:
-        endDialog(-1);
-        return true;
-    case forms::kIdHelp:
-        showHelp(kHelpContext);
         return true;
     default:
         return false;

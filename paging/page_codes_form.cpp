@@ -76,19 +76,14 @@ bool PageCodesForm::onInit() {
 }
 
 bool PageCodesForm::onCommand(int id, forms::Notification notification) {
+    if (forms::AnswerStandardButtons(*this, id, notification, kHelpContext,
+                                     [this] { pressOk(); })) {
+        return true;
+    }
     if (notification != forms::Notification::Clicked) {
         return false;
     }
     switch (id) {
-    case forms::kIdOk:
-        pressOk();
-        return true;
-    case forms::kIdCancel:
-        endDialog(-1);
-        return true;
-    case forms::kIdHelp:
-        showHelp(kHelpContext);
-        return true;
     default:
         return false;
     }

@@ -14,16 +14,8 @@ forms::DialogTemplate MainPanelTemplate() {
     t.childPanel = true;
     auto add = [&t](int id, ControlKind kind, const char* text, int x, int y, int w, int h,
                     int limit = 0) {
-        forms::ControlTemplate c;
-        c.id = id;
-        c.kind = kind;
-        c.text = QString::fromLatin1(text);
-        c.x = x;
-        c.y = y;
-        c.width = w;
-        c.height = h;
-        c.textLimit = limit;
-        t.controls.push_back(c);
+        t.controls.push_back(
+            {id, kind, QString::fromLatin1(text), x, y, w, h, forms::kNoStyle, limit});
     };
     add(-1, ControlKind::Static, "Auto Power Off", 5, 7, 56, 8);
     add(kAutoPowerOff, ControlKind::DropDownList, "", 5, 17, 56, 59);
