@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test test-asan fuzz bench screenshots clean format
+.PHONY: all deps build run test test-asan fuzz bench screenshots package test-package clean format
 
 all: build
 
@@ -35,6 +35,14 @@ fuzz: deps
 
 bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)
+
+# The Debian package, zelmora_VERSION_ARCH.deb in $(BUILD_DIR); test-package checks its contents
+# (and, as root, installs, runs and removes it).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+test-package: package
+	@bash scripts/check-package.sh $(BUILD_DIR)
 
 screenshots: build
 	@bash tools/screenshots.sh $(BUILD_DIR)

@@ -10,7 +10,7 @@ packages=(
     xvfb xauth
     poppler-utils
     desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
-    groff-base
+    groff-base dpkg-dev
 )
 
 missing=()
