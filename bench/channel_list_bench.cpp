@@ -10,12 +10,15 @@
 #include "forms/form.h"
 #include "model/channel_numbering.h"
 #include "model/new_document.h"
+#include "platform/dialog_units.h"
 #include "platform/form_window.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -54,10 +57,11 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The first opening is shown on its own: it loads what the later ones find ready.
 void Report(const char* what, const std::vector<double>& ms) {
     const double median = Median(ms);
-    std::printf("%-34s median %6.2f ms, worst %6.2f ms  (goal < %.0f ms: %s)\n", what, median,
-                *std::max_element(ms.begin(), ms.end()), kFrameMs,
+    std::printf("%-34s median %6.2f ms, first %6.2f ms, worst %6.2f ms  (goal < %.0f ms: %s)\n",
+                what, median, ms.front(), *std::max_element(ms.begin(), ms.end()), kFrameMs,
                 median < kFrameMs ? "met" : "MISSED");
 }
 
@@ -112,6 +116,16 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // In the program the main window is up before the list opens, its fonts and styles loaded.
+    {
+        QWidget mainWindowStandIn;
+        mainWindowStandIn.setFont(platform::dialogFont(channels::MemoryListTemplate()));
+        new QListWidget(&mainWindowStandIn);
+        new QPushButton(QStringLiteral("OK"), &mainWindowStandIn);
+        new QLabel(QStringLiteral("Comment"), &mainWindowStandIn);
+        mainWindowStandIn.show();
+        mainWindowStandIn.grab();
+    }
     RadioDocument current = BusyDocument();
     std::printf("Memory channel list, %d runs each, offscreen\n", kRuns);
     Report("opening the list (shown, painted)", TimeOpening(current));
