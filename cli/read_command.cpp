@@ -1,6 +1,7 @@
 // zelmora-cli read: receives the radio's image over the clone cable and saves it, as Get data
 // followed by Save As would.
 
+#include "cli/backup.h"
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "cli/radio_receive.h"
@@ -24,7 +25,7 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io);
 const Command kRead{
     "read", "receive the radio's image over the clone cable into a radio data file",
     "Usage: zelmora-cli read --port DEVICE [--wait SECONDS] [--force] [--trace FILE]\n"
-    "                        [--accept-damaged] OUT.rdf\n"
+    "                        [--accept-damaged] [--no-backup] OUT.rdf\n"
     "Waits for the radio to send its image (start the radio's clone sending mode), checks the\n"
     "checksum byte and whether the image looks like one a radio holds, and writes OUT as a new\n"
     "radio data file holding that image.\n"
@@ -35,9 +36,11 @@ const Command kRead{
     "  --trace FILE       write every byte of the line, with its time, into FILE\n"
     "  --accept-damaged   save an image that looks damaged (bank sizes or frequencies that a\n"
     "                     radio does not hold) instead of refusing it\n"
+    "  --no-backup        keep no copy in the backup folder this time\n"
     "OUT's folder is checked before the transfer. Nothing is written when the read fails; when\n"
     "OUT cannot be written after a good read, the image is kept in the user's data folder\n"
-    "and the message says where.\n",
+    "and the message says where. A read that is saved is also kept in the backup folder (the\n"
+    "profile's BackupDir, else zelmora/backups in the user's data folder).\n",
     &RunRead};
 
 // A mistyped folder must fail now, not after the radio has sent its whole image.
@@ -87,6 +90,7 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io) {
     std::string traceFile;
     int waitSeconds = 0;
     bool force = false;
+    bool backup = true;
     bool acceptDamaged = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -104,6 +108,8 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io) {
             }
         } else if (arg == "--force") {
             force = true;
+        } else if (arg == "--no-backup") {
+            backup = false;
         } else if (arg == "--accept-damaged") {
             acceptDamaged = true;
         } else if (arg.starts_with("-") && arg != "-") {
@@ -147,6 +153,9 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io) {
         io.err << "Saved all the same, as --accept-damaged asks.\n";
     }
 
+    if (backup) {
+        KeepBackup(document, BackupDirection::Read, io.err);
+    }
     StreamMessageSink sink(io.err);
     if (!WriteRadioDataFile(sink, document, path)) {
         KeepUnsavedImage(document, io.err);

@@ -1,6 +1,7 @@
 // zelmora-cli write: sends the image of a radio data file into the radio over the clone cable,
 // as Send data does.
 
+#include "cli/backup.h"
 #include "cli/cli_support.h"
 #include "cli/clone_session.h"
 #include "cli/command.h"
@@ -23,15 +24,19 @@ int RunWrite(const std::vector<std::string>& args, CommandIo& io);
 
 const Command kWrite{
     "write", "send the image of a radio data file into the radio over the clone cable",
-    "Usage: zelmora-cli write --port DEVICE [--template TEMPLATE.rdf] [--trace FILE] IN.rdf\n"
+    "Usage: zelmora-cli write --port DEVICE [--template TEMPLATE.rdf] [--trace FILE]\n"
+    "                         [--no-backup] IN.rdf\n"
     "Sends the image of IN to the radio (start the radio's clone receiving mode first), block\n"
     "by block as the radio echoes them, then the checksum byte.\n"
     "  --port DEVICE              the serial device (a path, or COM1 to COM9)\n"
     "  --template TEMPLATE.rdf    take the radio-specific bytes from TEMPLATE, a radio data\n"
     "                             file read from this radio\n"
     "  --trace FILE               write every byte of the line, with its time, into FILE\n"
+    "  --no-backup                keep no copy in the backup folder this time\n"
     "Each echoed byte is compared with the byte sent; when any differ, the write still\n"
-    "completes and a warning says how many (check the radio with zelmora-cli verify).\n",
+    "completes and a warning says how many (check the radio with zelmora-cli verify).\n"
+    "The image as it goes out is first kept in the backup folder (the profile's BackupDir,\n"
+    "else zelmora/backups in the user's data folder).\n",
     &RunWrite};
 
 int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
@@ -39,6 +44,7 @@ int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
     std::string file;
     std::string templateFile;
     std::string traceFile;
+    bool backup = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--port" || arg == "--template" || arg == "--trace") {
@@ -46,6 +52,8 @@ int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
                 return UsageError(kWrite, io, arg + " needs a value");
             }
             (arg == "--port" ? device : arg == "--trace" ? traceFile : templateFile) = args[++i];
+        } else if (arg == "--no-backup") {
+            backup = false;
         } else if (arg.starts_with("-") && arg != "-") {
             return UsageError(kWrite, io, "unknown option '" + arg + "'");
         } else if (file.empty()) {
@@ -89,7 +97,12 @@ int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
     }
     link::ClonePort& line = traced ? static_cast<link::ClonePort&>(*traced) : *port;
     link::CloneWriter writer(line, session, document.image());
-    const bool sent = session.run(*port, writer, [&] { return writer.send(); });
+    const bool sent = session.run(*port, writer, [&] {
+        if (backup) {
+            KeepBackup(document, BackupDirection::Write, io.err);
+        }
+        return writer.send();
+    });
     CloseClonePort(trace.get());
     if (!sent) {
         return kExitFailure;

@@ -54,11 +54,13 @@ std::optional<std::array<std::uint8_t, kImageSize>>& LastWrittenImage() {
     return image;
 }
 
-int WriteToRadio(QWidget* owner, CloneImage image, const TemplateSettings& settings) {
+int WriteToRadio(QWidget* owner, CloneImage image, const TemplateSettings& settings,
+                 std::function<void()> beforeSending) {
     int result = 0;
     int mismatches = 0;
     {
         WriteDialog dialog(image, platform::OpenedSerialPort(), settings);
+        dialog.setBeforeSending(std::move(beforeSending));
         result = dialog.exec(owner);
         mismatches = dialog.echoMismatches();
     }

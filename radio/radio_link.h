@@ -6,6 +6,7 @@
 #include "radio/write_dialog.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -21,7 +22,10 @@ int ReadFromRadio(QWidget* owner, CloneImage image);
 // The write dialog, then on success the write-completed dialog, and a warning when echoed bytes
 // came back different from those sent. `image` is the outgoing copy (the template bytes are put
 // into it). Returns 1 when the whole image and its checksum byte went out and came back.
-int WriteToRadio(QWidget* owner, CloneImage image, const TemplateSettings& settings);
+// `beforeSending`, when given, is called once the image holds the bytes that will go out, just
+// before the first byte does.
+int WriteToRadio(QWidget* owner, CloneImage image, const TemplateSettings& settings,
+                 std::function<void()> beforeSending = {});
 
 // The image of the last successful write of this run (with its template bytes).
 std::optional<std::array<std::uint8_t, kImageSize>>& LastWrittenImage();

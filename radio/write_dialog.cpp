@@ -104,6 +104,8 @@ void WriteDialog::startSending() {
         return;
     }
     enableSetup(false);
+    if (beforeSending_)
+        beforeSending_();
     writer_->send();
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace zelmora::link {
 class CloneWriter;
@@ -52,6 +53,8 @@ public:
     void ShowTemplateName();
     // Echoed bytes of the last attempt that differed from the bytes sent.
     int echoMismatches() const;
+    // Called once the image holds the bytes that will go out, just before the first byte does.
+    void setBeforeSending(std::function<void()> callback) { beforeSending_ = std::move(callback); }
 
 private:
     void startSending();
@@ -68,6 +71,7 @@ private:
     TemplateSettings settings_;
     link::CloneWriter* writer_ = nullptr; // the transfer, owned by the base
     bool storedUseTemplate_ = true; // the value the profile holds, as far as this dialog knows
+    std::function<void()> beforeSending_;
 };
 
 } // namespace zelmora::radio

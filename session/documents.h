@@ -3,6 +3,7 @@
 // the current document. Free of widgets, so that zelmora-cli can hold the same thing.
 
 #include "model/radio_document.h"
+#include "model/undo_history.h"
 
 #include <QString>
 
@@ -26,12 +27,26 @@ struct Documents {
     RadioDocument referenceBuffer;
 
     DocumentState state;
+    // The undo and redo steps of the current document.
+    UndoHistory history;
 
     // An editing operation changed the current document.
     void markModified() { state.Modified = true; }
     // Copies the work buffer over the current document when they differ; returns whether they
     // did (and then marks the document modified).
     bool takeOverWorkBuffer();
+
+    // The current document starts a fresh history as it is now (New, Open).
+    void startHistory() { history.reset(currentDocument); }
+    // The current document was just saved as it is now.
+    void markSaved();
+    // Records the change from `before` to the current document as the step `name`; true (and
+    // the document marked modified) when there was one.
+    bool recordStep(std::string name, const RadioDocument& before);
+    // Takes the current document one step back or forward; false when there is none. Modified
+    // then says whether it differs from the state last saved or opened.
+    bool undo();
+    bool redo();
 };
 
 } // namespace zelmora

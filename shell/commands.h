@@ -38,6 +38,10 @@ inline constexpr int kAutodial = 117;
 inline constexpr int kImportChannels = 118;
 inline constexpr int kExportChannels = 119;
 inline constexpr int kVerifyRadio = 130; // not in the original menu: Radio > Verify radio
+// Not in the original menu: the Edit menu and Radio > Open backup.
+inline constexpr int kUndo = 140;
+inline constexpr int kRedo = 141;
+inline constexpr int kOpenBackup = 142;
 inline constexpr int kReferenceCopy = 901;
 inline constexpr int kListDocument = 902;
 inline constexpr int kReferenceCompare = 903;
@@ -50,11 +54,20 @@ struct CommandEntry {
     bool panelFirst;
     // Unpacks the program into the parts the command takes.
     void (*action)(App&);
+    // The name of the undo step when the command changes the document ("Merge"); null for the
+    // commands that record their own steps or never change it.
+    const char* step = nullptr;
 };
 
 std::span<const CommandEntry> CommandTable();
 
-// Runs a menu command; false for a number that is no command of the main window.
+// Runs a menu command; false for a number that is no command of the main window. A change the
+// command makes to the current document becomes one undo step; the Edit menu is greyed while
+// the command (and any dialog it shows) runs.
 bool DispatchCommand(App& app, int id);
+
+// Undo and redo of the current document (the Edit menu); the panel shows the restored document.
+void UndoLastChange(App& app);
+void RedoLastChange(App& app);
 
 } // namespace zelmora::shell

@@ -56,6 +56,7 @@ void OpenIntoCurrentDocument(Documents& documents, Settings& settings, const Win
         return;
     documents.currentDocument = documents.workBuffer;
     TakeFileName(documents.state, path);
+    documents.startHistory();
     UpdateTitle(documents, windows);
     RememberDataDir(documents, settings, DirectoryOf(path));
 }
@@ -70,6 +71,7 @@ void NewDocument(Documents& documents, const Windows& windows) {
         QDir::toNativeSeparators(state.DataDirectory + u'/' + QLatin1String(kNewDocumentName));
     state.Modified = false;
     state.Untitled = true;
+    documents.startHistory();
     UpdateTitle(documents, windows);
 }
 
@@ -91,13 +93,14 @@ bool ConfirmSaveChanges(Documents& documents, Settings& settings, const Windows&
     }
 }
 
-void OpenDocument(Documents& documents, Settings& settings, const Windows& windows) {
+void OpenDocument(Documents& documents, Settings& settings, const Windows& windows,
+                  const QString& directory) {
     if (!ConfirmSaveChanges(documents, settings, windows))
         return;
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Open Radio File");
     request.filters = RadioFileFilters();
-    request.initialDirectory = documents.state.DataDirectory;
+    request.initialDirectory = directory.isEmpty() ? documents.state.DataDirectory : directory;
     request.defaultSuffix = QStringLiteral("rdf");
     request.fileMustExist = true;
     const std::optional<QString> path = platform::getOpenFileName(windows.ownerWindow(), request);
@@ -128,8 +131,9 @@ bool SaveDocument(Documents& documents, Settings& settings, const Windows& windo
     BuildChannelSummaries(documents.currentDocument);
     if (!WriteCurrentDocument(documents, windows.ownerWindow(), documents.state.CurrentPath))
         return false;
-    documents.state.Modified = false;
+    documents.markSaved();
     documents.state.Untitled = false;
+    ShowTitle(documents, windows);
     return true;
 }
 
@@ -152,6 +156,7 @@ bool SaveDocumentAs(Documents& documents, Settings& settings, const Windows& win
     if (!WriteCurrentDocument(documents, windows.ownerWindow(), *path))
         return false;
     TakeFileName(state, *path);
+    documents.markSaved();
     UpdateTitle(documents, windows);
     RememberDataDir(documents, settings, DirectoryOf(*path));
     return true;
@@ -159,8 +164,14 @@ bool SaveDocumentAs(Documents& documents, Settings& settings, const Windows& win
 
 void UpdateTitle(const Documents& documents, const Windows& windows) {
     DocumentToPanel(documents, windows);
+    ShowTitle(documents, windows);
+}
+
+void ShowTitle(const Documents& documents, const Windows& windows) {
+    // A star after the name while there are changes not saved.
     if (MainWindow* window = windows.mainWindow())
-        window->setWindowTitle(kCaption + QStringLiteral(" - ") + documents.state.CurrentFileName);
+        window->setWindowTitle(kCaption + QStringLiteral(" - ") + documents.state.CurrentFileName +
+                               (documents.state.Modified ? QStringLiteral("*") : QString()));
 }
 
 void RememberDataDir(Documents& documents, Settings& settings, const QString& directory) {

@@ -29,8 +29,10 @@ void NewDocument(Documents& documents, const Windows& windows);
 // Asks whether to save a changed document. True when the caller may go on (nothing to save, No,
 // or the save succeeded); false for Cancel or a failed save.
 bool ConfirmSaveChanges(Documents& documents, Settings& settings, const Windows& windows);
-// File/Open: the prompt, the open dialog, the load.
-void OpenDocument(Documents& documents, Settings& settings, const Windows& windows);
+// File/Open: the prompt, the open dialog (in `directory`, the data directory when empty), the
+// load.
+void OpenDocument(Documents& documents, Settings& settings, const Windows& windows,
+                  const QString& directory = {});
 // Opens the file named on the command line, if any (once, at start).
 void OpenCommandLineFile(Documents& documents, Settings& settings, const Windows& windows);
 // A file handed over by a later start (a full path): opened as File/Open opens the file chosen,
@@ -43,6 +45,8 @@ bool SaveDocument(Documents& documents, Settings& settings, const Windows& windo
 bool SaveDocumentAs(Documents& documents, Settings& settings, const Windows& windows);
 // Shows the current document in the panel and its name in the title.
 void UpdateTitle(const Documents& documents, const Windows& windows);
+// The title alone: "Zelmora - NAME", with a star after the name while the document is modified.
+void ShowTitle(const Documents& documents, const Windows& windows);
 // Makes `directory` the data directory, writing it to the profile when it is another one.
 void RememberDataDir(Documents& documents, Settings& settings, const QString& directory);
 

@@ -10,6 +10,7 @@ namespace {
 using namespace command;
 
 constexpr const char* kFile = "&File";
+constexpr const char* kEdit = "&Edit";
 constexpr const char* kRadio = "&Radio";
 constexpr const char* kMemory = "&Memory";
 constexpr const char* kVfo = "V&FO";
@@ -18,7 +19,7 @@ constexpr const char* kAutodialMenu = "&Autodial";
 constexpr const char* kOther = "&Other";
 constexpr const char* kHelp = "&Help";
 
-constexpr std::array<MenuEntry, 33> kMainMenu = {{
+constexpr std::array<MenuEntry, 36> kMainMenu = {{
     {kFile, nullptr, "&New", kNew},
     {kFile, nullptr, "&Open...", kOpen},
     {kFile, nullptr, "&Save", kSave},
@@ -27,10 +28,14 @@ constexpr std::array<MenuEntry, 33> kMainMenu = {{
     {kFile, nullptr, "Print Pre&view...", kPrintPreview},
     {kFile, nullptr, nullptr, 0},
     {kFile, nullptr, "E&xit", kExit},
+    // The main window names the step after "&Undo" and "&Redo".
+    {kEdit, nullptr, "&Undo", kUndo},
+    {kEdit, nullptr, "&Redo", kRedo},
     {kRadio, nullptr, "&Get data from...", kGetData},
     {kRadio, nullptr, "&Send data to...", kSendData},
     {kRadio, nullptr, "&Verify radio...", kVerifyRadio},
     {kRadio, nullptr, "&Com port setup...", kComPortSetup},
+    {kRadio, nullptr, "Open &backup...", kOpenBackup},
     {kMemory, nullptr, "&View", kMemoryView},
     {kMemory, nullptr, "&Merge from...", kMerge},
     {kMemory, nullptr, "&Import channels...", kImportChannels},

@@ -1,6 +1,7 @@
 #include "shell/main_panel.h"
 
 #include "platform/form_window.h"
+#include "session/documents.h"
 #include "shell/main_window.h"
 #include "shell/windows.h"
 
@@ -44,7 +45,13 @@ int MainPanel::borderWidth() const {
 
 bool PanelToDocument(Documents& documents, const Windows& windows) {
     MainPanel* panel = windows.panel();
-    return panel != nullptr && StorePanel(*panel, documents);
+    if (panel == nullptr)
+        return false;
+    const RadioDocument before = documents.currentDocument;
+    if (!StorePanel(*panel, documents))
+        return false;
+    documents.recordStep("Panel settings", before);
+    return true;
 }
 
 void DocumentToPanel(const Documents& documents, const Windows& windows) {

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "model/undo_history.h"
 #include "platform/help.h"
 #include "shell/app.h"
 #include "shell/app_icon.h"
@@ -58,6 +59,23 @@ void MainWindow::buildMenu() {
             target->addSeparator();
     }
     fileMenu_ = menus.value(QStringLiteral("&File"));
+    commandAction(command::kUndo)->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    commandAction(command::kRedo)
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    showUndoState(app_.documents.history, true);
+}
+
+void MainWindow::showUndoState(const UndoHistory& history, bool available) {
+    const auto show = [available](QAction* action, const char* text, const std::string& step) {
+        QString label = QString::fromLatin1(text);
+        if (!step.empty())
+            label += u' ' + QString::fromStdString(step).replace(u'&', QStringLiteral("&&"));
+        action->setText(label);
+        action->setEnabled(available && !step.empty());
+    };
+    show(commandAction(command::kUndo), "&Undo", history.undoName());
+    show(commandAction(command::kRedo), "&Redo", history.redoName());
 }
 
 QAction* MainWindow::commandAction(int command) const {

@@ -7,6 +7,10 @@
 
 class QAction;
 
+namespace zelmora {
+class UndoHistory;
+}
+
 namespace zelmora::shell {
 
 struct App;
@@ -25,6 +29,9 @@ public:
     QAction* commandAction(int command) const;
     // Adds the diagnostic commands to the File menu, just before "E&xit".
     void insertDebugItems();
+    // The Edit menu's items: "&Undo <step>" and "&Redo <step>", each enabled when there is a
+    // step and `available` (false while a command and its dialogs run).
+    void showUndoState(const UndoHistory& history, bool available);
     // The widget the panel is created in.
     QWidget* clientArea() const { return client_; }
     // Fixes the window's size around the panel, hiding the panel's border of `border` pixels.

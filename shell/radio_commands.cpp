@@ -1,14 +1,37 @@
 #include "shell/radio_commands.h"
 
 #include "link/received_image.h"
+#include "platform/backup_folder.h"
+#include "platform/fs_path.h"
+#include "platform/message_box.h"
 #include "platform/serial/serial_link.h"
 #include "radio/verify_radio.h"
 #include "session/documents.h"
 #include "shell/file_commands.h"
 #include "shell/main_panel.h"
+#include "shell/settings.h"
 #include "shell/windows.h"
 
 namespace zelmora::shell {
+namespace {
+
+// The backup of `document`; the warning's text when it could not be written, else empty.
+QString BackupFailure(const Settings& settings, const RadioDocument& document,
+                      BackupDirection direction) {
+    const BackupResult result = platform::KeepBackup(settings.profile, document, direction);
+    if (result.ok())
+        return {};
+    return QString::fromStdString(
+        BackupWarning(platform::ToFsPath(platform::BackupFolder(settings.profile)), result.reason));
+}
+
+void ShowBackupWarning(QWidget* owner, const QString& warning) {
+    if (!warning.isEmpty())
+        platform::showMessage(owner, warning, QStringLiteral("Zelmora"),
+                              platform::MessageIcon::Information);
+}
+
+} // namespace
 
 void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& windows) {
     if (!ConfirmSaveChanges(documents, settings, windows))
@@ -24,12 +47,24 @@ void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& w
     documents.markModified();
     link::TakeChannelNamesFromAlphaTags(documents.currentDocument);
     DocumentToPanel(documents, windows);
+    ShowBackupWarning(owner,
+                      BackupFailure(settings, documents.currentDocument, BackupDirection::Read));
 }
 
 void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner) {
     documents.workBuffer = documents.currentDocument;
-    if (platform::IsSerialPortOpen() || RunPortSetup(settings, owner) == 1)
-        RunCloneWrite(documents, settings, owner, documents.workBuffer.image());
+    if (!platform::IsSerialPortOpen() && RunPortSetup(settings, owner) != 1)
+        return;
+    // Shown after the transfer: the radio is waiting for the image by then.
+    QString warning;
+    RunCloneWrite(documents, settings, owner, documents.workBuffer.image(), [&] {
+        warning = BackupFailure(settings, documents.workBuffer, BackupDirection::Write);
+    });
+    ShowBackupWarning(owner, warning);
+}
+
+void OpenBackup(Documents& documents, Settings& settings, const Windows& windows) {
+    OpenDocument(documents, settings, windows, platform::BackupFolder(settings.profile));
 }
 
 void VerifyRadio(const Documents& documents, Settings& settings, QWidget* owner) {

@@ -5,6 +5,8 @@
 
 #include "model/radio_document.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace zelmora {
@@ -26,6 +28,12 @@ void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner);
 // Radio > Verify radio: the port dialog when no port is open, then the read into a buffer of its
 // own, compared with the last write (or the current document); the document is not changed.
 void VerifyRadio(const Documents& documents, Settings& settings, QWidget* owner);
+// Both keep a backup of the image (platform/backup_folder.h): Get data of the document received,
+// Send data of the image about to go out. A backup that fails gives one warning, naming the
+// folder and the reason, and the transfer goes on.
+
+// Radio > Open backup: File > Open with its dialog in the backup folder.
+void OpenBackup(Documents& documents, Settings& settings, const Windows& windows);
 
 // --- The serial link (serial_operations.cpp) ------------------------------------------------
 // Opens the port named in the profile, after the main window is shown; reports its own errors.
@@ -38,7 +46,7 @@ int RunPortSetup(Settings& settings, QWidget* owner);
 // The clone read into `image` (the work buffer's) with its dialog; true on success.
 bool RunCloneRead(QWidget* owner, CloneImage image);
 // The clone write of `image` (the work buffer's) with its dialog; true on success.
-bool RunCloneWrite(const Documents& documents, Settings& settings, QWidget* owner,
-                   CloneImage image);
+bool RunCloneWrite(const Documents& documents, Settings& settings, QWidget* owner, CloneImage image,
+                   std::function<void()> beforeSending = {});
 
 } // namespace zelmora::shell

@@ -34,12 +34,12 @@ bool RunCloneRead(QWidget* owner, CloneImage image) {
     return radio::ReadFromRadio(owner, image) == 1;
 }
 
-bool RunCloneWrite(const Documents& documents, Settings& settings, QWidget* owner,
-                   CloneImage image) {
+bool RunCloneWrite(const Documents& documents, Settings& settings, QWidget* owner, CloneImage image,
+                   std::function<void()> beforeSending) {
     const radio::TemplateSettings templateSettings{settings.fromProfile.UseTemplate,
                                                    settings.fromProfile.TemplateFile,
                                                    documents.state.DataDirectory, settings.profile};
-    return radio::WriteToRadio(owner, image, templateSettings) == 1;
+    return radio::WriteToRadio(owner, image, templateSettings, std::move(beforeSending)) == 1;
 }
 
 } // namespace zelmora::shell

@@ -104,12 +104,14 @@ TEST_F(FileCommandsTest, SaveWritesUnderTheCurrentNameWithoutAskingOrRetitling) 
     start();
     open(file);
     changeSomething();
-    app().windows.mainWindow()->setWindowTitle("unchanged");
+    PanelToDocument(app().documents, app().windows);
+    ShowTitle(app().documents, app().windows);
+    EXPECT_EQ(title(), "Zelmora - old.rdf*");
     seam::clearShownFileDialogs();
     ASSERT_TRUE(SaveDocument(app().documents, app().settings, app().windows));
     EXPECT_TRUE(seam::shownFileDialogs().empty());
     EXPECT_FALSE(state().Modified);
-    EXPECT_EQ(title(), "unchanged");
+    EXPECT_EQ(title(), "Zelmora - old.rdf");
     EXPECT_EQ(
         std::memcmp(ReadBytes(file).constData(), app().documents.currentDocument.data(), 7624), 0);
 }

@@ -66,7 +66,7 @@ TEST_F(GetDataTest, TheRadiosImageBecomesTheUntitledModifiedDocument) {
     EXPECT_EQ(script.shown(), std::vector<QString>{kReadDialog});
     const RadioDocument& document = app().documents.currentDocument;
     EXPECT_EQ(ImageBytes(document), ImageBytes(radio));
-    EXPECT_EQ(windowTitle(), kNewTitle);
+    EXPECT_EQ(windowTitle(), kNewTitle + QStringLiteral("*"));
     EXPECT_TRUE(app().documents.state.Modified);
     EXPECT_TRUE(app().documents.state.Untitled);
     EXPECT_EQ(document.channelName(0), "HOME ");
@@ -130,7 +130,8 @@ TEST_F(GetDataTest, CancelAtTheSavePromptKeepsTheDocument) {
               QStringLiteral("mine.rdf has been changed.\nSave file before closing?"));
     EXPECT_TRUE(script.shown().empty());
     EXPECT_EQ(ImageBytes(app().documents.currentDocument), ImageBytes(expected));
-    EXPECT_EQ(windowTitle(), title);
+    // The prompt took the panel's change into the document.
+    EXPECT_EQ(windowTitle(), title + QStringLiteral("*"));
     EXPECT_TRUE(app().documents.state.Modified);
     EXPECT_FALSE(app().documents.state.Untitled);
 }

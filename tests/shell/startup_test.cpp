@@ -138,7 +138,7 @@ TEST_F(StartupTest, MenuBarHasTheMenusInOrderWithTheVfoPopup) {
     QStringList titles;
     for (QAction* action : a.windows.mainWindow()->menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&Radio", "&Memory", "&Paging", "&Autodial", "&Other",
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Radio", "&Memory", "&Paging", "&Autodial", "&Other",
                                    "&Help"}));
     for (const MenuEntry& entry : MainMenuEntries()) {
         if (!entry.text)
