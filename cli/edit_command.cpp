@@ -3,7 +3,6 @@
 
 #include "channels/edit_memory_fill.h"
 #include "channels/edit_memory_form.h"
-#include "channels/edit_memory_template.h"
 #include "cli/channel_argument.h"
 #include "cli/cli_support.h"
 #include "cli/command.h"
@@ -16,10 +15,7 @@
 
 #include <QString>
 #include <algorithm>
-#include <cctype>
-#include <map>
 #include <ostream>
-#include <span>
 
 namespace zelmora::cli {
 namespace {

@@ -211,7 +211,7 @@ std::optional<int> DcsIndexOf(std::string_view text) {
                : std::optional<int>(static_cast<int>(it - DcsCodeTable.begin()));
 }
 
-void ReadName(RowReader& r, int channel) {
+void ReadName(RowReader& r) {
     if (!r.has("Name")) {
         return;
     }
@@ -227,7 +227,6 @@ void ReadName(RowReader& r, int channel) {
         r.warn("Name", "'" + name + "' is cut to '" + cut + "' (at most 5 characters)");
         name = cut;
     }
-    (void)channel;
     r.set("alpha", name);
 }
 
@@ -659,7 +658,7 @@ ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start
         if (rx) {
             r.set("rx", FormText(*rx));
         }
-        ReadName(r, *channel);
+        ReadName(r);
         ReadTone(r);
         ReadMode(r);
         ReadStep(r);
