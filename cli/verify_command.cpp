@@ -22,7 +22,7 @@ const Command kVerify{
     "                          [--trace FILE] FILE.rdf\n"
     "Waits for the radio to send its image (start the radio's clone sending mode) and compares\n"
     "it with the image of FILE, as zelmora-cli write would have sent it. Prints \"The radio\n"
-    "holds exactly what was written\", or one line for each part that differs; exit code 0 for\n"
+    "holds exactly what was written\", or one line for each setting that differs; exit code 0 for\n"
     "a match, 1 for a difference or a failed read. FILE is not changed.\n"
     "  --port DEVICE              the serial device (a path, or COM1 to COM9)\n"
     "  --template TEMPLATE.rdf    the template given to zelmora-cli write, if any\n"

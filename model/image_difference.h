@@ -1,11 +1,8 @@
 #pragma once
-// The differences between the image that was written to the radio and the image read back, one
-// line for each part of the image that differs, named as the user knows it:
-//
-//   "Channel 1-05: offset 2080 written 14, the radio holds 15."
-//   "Bank table: offset 160 written 0A, the radio holds 0B; offset 161 written ..."
-//
-// Offsets are image offsets in decimal, values in hexadecimal.
+// The differences between the image written to the radio and the image read back from it, in
+// the words of the document diff ("1-05 receive frequency: 146.520 -> 147.000", the written
+// value first); bytes no named field covers by their offset. Only the images are compared: the
+// names and comments a file keeps beside the image never reach the radio.
 
 #include "model/radio_document.h"
 
@@ -14,7 +11,7 @@
 
 namespace zelmora {
 
-// Empty when the images are the same. Channels are named by the written document's banks.
+// Empty when the images are the same.
 std::vector<std::string> ImageDifferences(const RadioDocument& written, const RadioDocument& radio);
 
 } // namespace zelmora

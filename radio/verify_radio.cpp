@@ -30,7 +30,7 @@ QString VerifyResultText(const std::vector<std::string>& differences, bool again
         text += QString::fromStdString(differences[i]) + QLatin1Char('\n');
     }
     if (differences.size() > shown) {
-        text += QStringLiteral("... and %1 more parts.\n").arg(differences.size() - shown);
+        text += QStringLiteral("... and %1 more.\n").arg(differences.size() - shown);
     }
     return text;
 }

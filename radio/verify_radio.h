@@ -2,7 +2,7 @@
 // "Verify radio": reads the radio with the read dialog into a buffer of its own, which never
 // becomes the document, and compares it with the image of the last write of this run (or, when
 // nothing was written yet, with the current document's image). The answer is a box: "The radio
-// holds exactly what was written", or the parts that differ.
+// holds exactly what was written", or the fields that differ.
 
 #include "model/radio_document.h"
 
