@@ -8,7 +8,8 @@
 
 namespace zelmora::cli {
 
-void KeepBackup(const RadioDocument& document, BackupDirection direction, std::ostream& err) {
+std::filesystem::path KeepBackup(const RadioDocument& document, BackupDirection direction,
+                                 std::ostream& err) {
     const platform::Profile profile;
     const BackupResult result = platform::KeepBackup(profile, document, direction);
     if (!result.ok()) {
@@ -16,6 +17,7 @@ void KeepBackup(const RadioDocument& document, BackupDirection direction, std::o
             << BackupWarning(platform::ToFsPath(platform::BackupFolder(profile)), result.reason)
             << '\n';
     }
+    return result.file;
 }
 
 } // namespace zelmora::cli

@@ -4,10 +4,13 @@
 
 #include "model/backup_files.h"
 
+#include <filesystem>
 #include <iosfwd>
 
 namespace zelmora::cli {
 
-void KeepBackup(const RadioDocument& document, BackupDirection direction, std::ostream& err);
+// The backup file written; empty when it could not be written (said on `err`).
+std::filesystem::path KeepBackup(const RadioDocument& document, BackupDirection direction,
+                                 std::ostream& err);
 
 } // namespace zelmora::cli

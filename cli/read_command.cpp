@@ -8,13 +8,11 @@
 #include "model/image_plausibility.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
-#include "platform/user_data_folder.h"
 
 #include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 #include <system_error>
 
 namespace zelmora::cli {
@@ -37,10 +35,10 @@ const Command kRead{
     "  --accept-damaged   save an image that looks damaged (bank sizes or frequencies that a\n"
     "                     radio does not hold) instead of refusing it\n"
     "  --no-backup        keep no copy in the backup folder this time\n"
-    "OUT's folder is checked before the transfer. Nothing is written when the read fails; when\n"
-    "OUT cannot be written after a good read, the image is kept in the user's data folder\n"
-    "and the message says where. A read that is saved is also kept in the backup folder (the\n"
-    "profile's BackupDir, else zelmora/backups in the user's data folder).\n",
+    "OUT's folder is checked before the transfer. Nothing is written when the read fails. A\n"
+    "good read is also kept in the backup folder (the profile's BackupDir, else\n"
+    "zelmora/backups in the user's data folder); when OUT cannot be written after all, the\n"
+    "message names that backup (made even with --no-backup then).\n",
     &RunRead};
 
 // A mistyped folder must fail now, not after the radio has sent its whole image.
@@ -64,24 +62,6 @@ bool CanCreateIn(const std::filesystem::path& path, const std::string& argument,
             << " cannot be written.\n";
     }
     return writable;
-}
-
-// After a good read whose file could not be written: the image goes where it can be found.
-void KeepUnsavedImage(const RadioDocument& document, std::ostream& err) {
-    const QString folder = platform::UserDataSubfolder(QStringLiteral("recovered"));
-    if (!folder.isEmpty()) {
-        const std::filesystem::path kept =
-            PathFromUtf8((folder + QLatin1Char('/') +
-                          platform::DatedFileName(QStringLiteral("read"), QStringLiteral(".rdf")))
-                             .toStdString());
-        std::ostringstream ignored;
-        StreamMessageSink quiet(ignored);
-        if (WriteRadioDataFile(quiet, document, kept)) {
-            err << "The image from the radio was kept in " << PathToUtf8(kept) << ".\n";
-            return;
-        }
-    }
-    err << "The image from the radio could not be kept anywhere: read it again.\n";
 }
 
 int RunRead(const std::vector<std::string>& args, CommandIo& io) {
@@ -153,12 +133,21 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io) {
         io.err << "Saved all the same, as --accept-damaged asks.\n";
     }
 
+    std::filesystem::path kept;
     if (backup) {
-        KeepBackup(document, BackupDirection::Read, io.err);
+        kept = KeepBackup(document, BackupDirection::Read, io.err);
     }
     StreamMessageSink sink(io.err);
     if (!WriteRadioDataFile(sink, document, path)) {
-        KeepUnsavedImage(document, io.err);
+        // A good read is not lost: with --no-backup it is kept all the same.
+        if (!backup) {
+            kept = KeepBackup(document, BackupDirection::Read, io.err);
+        }
+        if (kept.empty()) {
+            io.err << "The image from the radio could not be kept anywhere: read it again.\n";
+        } else {
+            io.err << "The image from the radio was kept in " << PathToUtf8(kept) << ".\n";
+        }
         return kExitFailure;
     }
     io.err << "Received the radio's image into " << PathToUtf8(path.filename()) << ".\n";
