@@ -39,6 +39,11 @@ QWidget* MainPanel::control(int id) const {
     return platform::controlWidget(*this, id);
 }
 
+void MainPanel::changedByUser() {
+    if (MainWindow* window = windows_.mainWindow())
+        window->showPanelChangePending();
+}
+
 int MainPanel::borderWidth() const {
     return platform::borderWidthOf(*this);
 }

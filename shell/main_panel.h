@@ -25,6 +25,9 @@ public:
     // The panel's thin border around its client area.
     int borderWidth() const;
 
+protected:
+    void changedByUser() override;
+
 private:
     Windows& windows_;
 };

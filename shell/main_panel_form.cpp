@@ -7,6 +7,7 @@
 #include "platform/text_codec.h"
 #include "session/documents.h"
 
+#include <QScopedValueRollback>
 #include <array>
 
 namespace zelmora::shell {
@@ -85,7 +86,18 @@ void MainPanelForm::showTransmitTimeout(int minutes) {
     setText(kTransmitTimeout, QStringLiteral("%1 minutes").arg(minutes));
 }
 
+bool MainPanelForm::onCommand(int, forms::Notification notification) {
+    using forms::Notification;
+    const bool change = notification == Notification::Clicked ||
+                        notification == Notification::SelectionChanged ||
+                        notification == Notification::EditChanged;
+    if (change && !filling_)
+        changedByUser();
+    return false;
+}
+
 void MainPanelForm::showDocument(const RadioDocument& d) {
+    const QScopedValueRollback filling(filling_, true);
     const ConstCloneImage image = d.image();
     const int hours = image[img::kAutoPowerOff];
     select(kAutoPowerOff, hours > kMaxPowerOffHours ? kMaxPowerOffHours : hours);
@@ -103,6 +115,7 @@ void MainPanelForm::showDocument(const RadioDocument& d) {
 }
 
 void MainPanelForm::storeInto(RadioDocument& d) {
+    const QScopedValueRollback filling(filling_, true);
     const CloneImage image = d.image();
     const int hours = selection(kAutoPowerOff);
     if (hours >= 0 && hours <= kMaxPowerOffHours)

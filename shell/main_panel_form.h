@@ -54,6 +54,7 @@ public:
     MainPanelForm();
 
     bool onInit() override;
+    bool onCommand(int id, forms::Notification notification) override;
 
     // Sets every control from `document`.
     void showDocument(const RadioDocument& document);
@@ -61,8 +62,14 @@ public:
     // are, and shows the stored time-out again.
     void storeInto(RadioDocument& document);
 
+protected:
+    // The user changed a control; the change is not in the document yet.
+    virtual void changedByUser() {}
+
 private:
     void showTransmitTimeout(int minutes);
+
+    bool filling_ = false; // the program is setting the controls
 };
 
 // Copies an open panel into the current document through the work buffer; true (and Modified

@@ -78,6 +78,17 @@ void MainWindow::showUndoState(const UndoHistory& history, bool available) {
     show(commandAction(command::kRedo), "&Redo", history.redoName());
 }
 
+void MainWindow::showPanelChangePending() {
+    QAction* undo = commandAction(command::kUndo);
+    QAction* redo = commandAction(command::kRedo);
+    if (undo == nullptr || redo == nullptr)
+        return;
+    undo->setText(QStringLiteral("&Undo Panel settings"));
+    undo->setEnabled(true);
+    redo->setText(QStringLiteral("&Redo"));
+    redo->setEnabled(false);
+}
+
 QAction* MainWindow::commandAction(int command) const {
     return actions_.value(command, nullptr);
 }

@@ -32,6 +32,9 @@ public:
     // The Edit menu's items: "&Undo <step>" and "&Redo <step>", each enabled when there is a
     // step and `available` (false while a command and its dialogs run).
     void showUndoState(const UndoHistory& history, bool available);
+    // A panel change not yet in the document: Undo takes it in and back, so it can be undone,
+    // and nothing can be redone after it.
+    void showPanelChangePending();
     // The widget the panel is created in.
     QWidget* clientArea() const { return client_; }
     // Fixes the window's size around the panel, hiding the panel's border of `border` pixels.

@@ -4,6 +4,7 @@
 
 #include "channels/bank_allocation_form.h"
 #include "channels/edit_memory_template.h"
+#include "channels/memory_list_form.h"
 #include "channels/merge_form.h"
 #include "forms/form.h"
 #include "model/channel_numbering.h"
@@ -19,7 +20,9 @@
 #include "tests/shell/radio_command_fixture.h"
 
 #include <QAction>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelmora::shell::test {
@@ -52,6 +55,13 @@ protected:
         seam::setFormShownHook([&](forms::Form& form) {
             greyed = !undoAction()->isEnabled() && !redoAction()->isEnabled();
             drive(form);
+            if (form.isOpen()) { // a refused OK must fail the test, not hang it
+                std::string said;
+                for (const auto& shown : platform::testing::shownMessages())
+                    said += shown.text.toStdString() + "; ";
+                ADD_FAILURE() << "the dialog of command " << command << " stayed open: " << said;
+                form.userClick(forms::kIdCancel);
+            }
         });
         trigger(command);
         seam::setFormShownHook({});
@@ -75,6 +85,16 @@ protected:
         return writeRadioFile(QStringLiteral("source.rdf"), &source);
     }
 
+    // The patterned radio with a Home channel the edit dialog accepts as it is.
+    static RadioDocument RadioWithSaneHome() {
+        RadioDocument radio = RadioContents(41);
+        RadioDocument fresh;
+        MakeNewDocument(fresh);
+        const auto from = ChannelAt(std::as_const(fresh), kHomeChannel)->bytes();
+        std::ranges::copy(from, ChannelAt(radio, kHomeChannel)->bytes().begin());
+        return radio;
+    }
+
     struct State {
         std::string step; // the step that led here
         RadioDocument document;
@@ -82,7 +102,7 @@ protected:
 };
 
 TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneByteForByte) {
-    ASSERT_NO_FATAL_FAILURE(startWithRadio(RadioContents(41)));
+    ASSERT_NO_FATAL_FAILURE(startWithRadio(RadioWithSaneHome()));
     EXPECT_FALSE(undoAction()->isEnabled());
     EXPECT_EQ(undoAction()->text(), "&Undo");
     std::vector<State> states{{"", document()}};
@@ -100,7 +120,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneByteForByte) {
     trigger(command::kGetData);
     ASSERT_NO_FATAL_FAILURE(done("Get data"));
 
-    app().windows.panel()->select(panel_id::kAutoPowerOff, 7);
+    app().windows.panel()->userChoose(panel_id::kAutoPowerOff, 7);
     PanelToDocument(app().documents, app().windows);
     ASSERT_NO_FATAL_FAILURE(done("Panel settings"));
 
@@ -129,6 +149,8 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneByteForByte) {
     seam::queueFileChoice(mergeSource());
     runDialog(command::kMerge, [](forms::Form& form) {
         form.userType(channels::merge_id::kStartChannel, QStringLiteral("10"));
+        if (!form.isChecked(channels::merge_id::kOverwrite)) // the radio's memories are all taken
+            form.userClick(channels::merge_id::kOverwrite);
         form.userClick(forms::kIdOk);
     });
     ASSERT_NO_FATAL_FAILURE(done("Merge"));
@@ -139,10 +161,17 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedoneByteForByte) {
     });
     ASSERT_NO_FATAL_FAILURE(done("Paging options"));
 
+    runDialog(command::kMemoryView, [](forms::Form& form) {
+        form.userChoose(channels::list_id::kList, 1);
+        form.userClick(channels::list_id::kMoveDown);
+        form.userClick(channels::list_id::kOk);
+    });
+    ASSERT_NO_FATAL_FAILURE(done("Channel list"));
+
     // A dialog left with Cancel is no step.
     runDialog(command::kBankAllocation,
               [](forms::Form& form) { form.userClick(forms::kIdCancel); });
-    EXPECT_EQ(undoAction()->text(), "&Undo Paging options");
+    EXPECT_EQ(undoAction()->text(), "&Undo Channel list");
 
     const auto expectState = [&](std::size_t at) {
         SCOPED_TRACE("state " + std::to_string(at) + " after " + states[at].step);
@@ -174,7 +203,7 @@ TEST_F(UndoTest, NewAndOpenStartAFreshHistory) {
     ASSERT_NO_FATAL_FAILURE(startWithRadio(RadioContents(41)));
     for (const int command : {command::kNew, command::kOpen}) {
         SCOPED_TRACE(command);
-        app().windows.panel()->select(panel_id::kAutoPowerOff, 3);
+        app().windows.panel()->userChoose(panel_id::kAutoPowerOff, 3);
         PanelToDocument(app().documents, app().windows);
         ASSERT_TRUE(undoAction()->isEnabled());
         seam::queueMessageAnswer(platform::MessageAnswer::No); // the save-changes prompt
@@ -191,10 +220,10 @@ TEST_F(UndoTest, NewAndOpenStartAFreshHistory) {
 // A panel change not yet in the document is taken in by Undo, as a step it then takes back.
 TEST_F(UndoTest, UndoTakesBackAPanelChangeNotYetInTheDocument) {
     ASSERT_NO_FATAL_FAILURE(startWithRadio(RadioContents(41)));
-    app().windows.panel()->select(panel_id::kAutoPowerOff, 3);
+    app().windows.panel()->userChoose(panel_id::kAutoPowerOff, 3);
     PanelToDocument(app().documents, app().windows);
     const RadioDocument before = document();
-    app().windows.panel()->select(panel_id::kAutoPowerOff, 9);
+    app().windows.panel()->userChoose(panel_id::kAutoPowerOff, 9);
     trigger(command::kUndo);
     EXPECT_EQ(document(), before);
     EXPECT_EQ(app().windows.panel()->selection(panel_id::kAutoPowerOff), 3);
