@@ -1,12 +1,14 @@
 // Timing figures of the radio link: the clone write against the paced radio stand-in (ratio to
 // the line's floor, its share of processor time with the pauses spinning throughout and with
-// them sleeping, and behind a USB adapter's 16 ms latency timer), the read's completion latency
-// after the checksum byte arrives, and the overshoot and processor time of the write's pauses.
-// Prints figures and the goals beside them; always exits 0.
+// them sleeping, with the serial trace on, and behind a USB adapter's 16 ms latency timer), the
+// read's completion latency after the checksum byte arrives, and the overshoot and processor time
+// of the write's pauses. Prints figures and the goals beside them; always exits 0.
 
 #include "link/clone_reader.h"
 #include "link/clone_writer.h"
 #include "link/monotonic_clock.h"
+#include "link/serial_trace.h"
+#include "link/traced_port.h"
 #include "link/write_schedule.h"
 #include "model/clone_checksum.h"
 #include "model/new_document.h"
@@ -18,11 +20,13 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -80,7 +84,7 @@ void RunUntilFinished(const link::CloneTransfer& transfer) {
 }
 
 void BenchWrite(const char* label, link::MonotonicClock& clock,
-                const std::vector<std::string>& radioOptions) {
+                const std::vector<std::string>& radioOptions, bool traced = false) {
     std::printf("Clone write against the paced stand-in, %s\n", label);
     QTemporaryDir dir;
     RadioDocument document;
@@ -99,8 +103,16 @@ void BenchWrite(const char* label, link::MonotonicClock& clock,
         std::printf("  cannot open %s\n", qPrintable(device));
         return;
     }
+    // As the program traces: every byte through a traced port into a file.
+    std::unique_ptr<link::SerialTrace> trace;
+    std::unique_ptr<link::TracedPort> tracedPort;
+    if (traced) {
+        trace = std::make_unique<link::SerialTrace>(dir.filePath("trace.txt").toStdString());
+        tracedPort = std::make_unique<link::TracedPort>(port, *trace);
+    }
+    link::ClonePort& line = traced ? static_cast<link::ClonePort&>(*tracedPort) : port;
     test_support::LoopHost host;
-    link::CloneWriter writer(port, host, document.image(), clock);
+    link::CloneWriter writer(line, host, document.image(), clock);
     host.drive(writer);
     host.onIdle = [&] { writer.cancel(); }; // a failed attempt ends the run
     port.setTransfer(&writer);
@@ -124,6 +136,11 @@ void BenchWrite(const char* label, link::MonotonicClock& clock,
     // The goal is the program's own: an adapter's timer is beyond its reach.
     std::printf("  took %.3f s, floor %.3f s: ratio %.4f%s\n", took, floor, took / floor,
                 radioOptions.empty() ? " (goal at most 1.02)" : "");
+    if (trace) {
+        trace->flush();
+        std::printf("  trace: %lld bytes of text\n",
+                    static_cast<long long>(QFileInfo(dir.filePath("trace.txt")).size()));
+    }
     std::printf("  processor time %.3f s: %.1f%% of the write (goal under 5%%)\n", processor,
                 100.0 * processor / took);
 }
@@ -204,6 +221,7 @@ int main(int argc, char** argv) {
     BenchReadLatency();
     BenchWrite("pauses spinning throughout (as before)", spinning, {});
     BenchWrite("pauses sleeping", link::SystemMonotonicClock(), {});
+    BenchWrite("pauses sleeping, with the serial trace on", link::SystemMonotonicClock(), {}, true);
     BenchWrite("behind a 16 ms adapter latency timer (--latency 16)", link::SystemMonotonicClock(),
                {"--latency", "16"});
     return 0;
