@@ -1,5 +1,7 @@
 #include "link/serial_trace.h"
 
+#include "model/file_io.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -15,7 +17,7 @@ constexpr std::size_t kFlushAt = 1 << 16;
 
 SerialTrace::SerialTrace(const std::filesystem::path& file, MonotonicClock& clock)
     : clock_(clock), start_(clock.now()) {
-    file_ = std::fopen(file.string().c_str(), "w");
+    file_ = CreateLogFile(file);
     if (file_ == nullptr) {
         error_ = std::strerror(errno);
         return;

@@ -1,16 +1,15 @@
 #include "model/backup_files.h"
 
 #include "model/channel_summary.h"
+#include "model/file_io.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
-#include <unistd.h>
+#include <utility>
 
 namespace zelmora {
 namespace {
@@ -118,8 +117,8 @@ BackupResult WriteBackup(const RadioDocument& document, const std::filesystem::p
         result.reason = error.message();
         return result;
     }
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-        result.reason = std::strerror(errno);
+    if (std::string problem = FolderWriteProblem(folder); !problem.empty()) {
+        result.reason = std::move(problem);
         return result;
     }
     BackupName name{now, direction, 1};

@@ -1,12 +1,8 @@
 #include "model/text_file.h"
 
-#include "model/rdf_file.h"
+#include "model/file_io.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <system_error>
+#include <cstdint>
 
 namespace zelmora {
 
@@ -30,29 +26,9 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::
 }
 
 TextFileResult WriteTextFile(const std::filesystem::path& path, std::string_view text) {
-    std::filesystem::path temporary = path;
-    temporary += ".zelmora-tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return {false, std::strerror(errno)};
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return {false, "the file could not be written in full"};
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return {false, error.message()};
-    }
-    return {true, {}};
+    const SaveResult saved =
+        SaveFileReplacing(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return {saved.ok(), saved.reason};
 }
 
 } // namespace zelmora

@@ -1,7 +1,6 @@
 #pragma once
-// Whole text files for the channel exchange: read at once (with a size limit), written through
-// a temporary file in the same folder and a rename, so an existing file is never left half
-// written.
+// Whole text files for the channel exchange: read at once (with a size limit), saved as radio
+// data files are (SaveFileReplacing), so an existing file is never left half written.
 
 #include <cstddef>
 #include <filesystem>
