@@ -3,6 +3,7 @@
 
 #include "model/backup_files.h"
 #include "model/rdf_file.h"
+#include "tests/model/file_folder.h"
 #include "tests/model/test_documents.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace zelmora {
@@ -84,16 +84,12 @@ TEST(BackupPruning, DeletesOnlyWhatIsOlderThanAYear) {
                                                 "2025-12-31_142500_read.rdf"}));
 }
 
-class BackupFolderTest : public ::testing::Test {
+class BackupFolderTest : public testing::FileFolderTest {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("zelmora-backup-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
+        FileFolderTest::SetUp();
+        root = directory_;
     }
-    void TearDown() override { fs::remove_all(root); }
     std::set<std::string> Names(const fs::path& folder) const {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder))

@@ -1,22 +1,16 @@
-// Loading radio data files with every check, and saving them without ever losing the old file.
+// Loading radio data files with every check, and saving them without ever losing the old file:
+// the cases that every system shares (rdf_file_posix_test.cpp has the POSIX ones).
 
+#include "model/path_text.h"
 #include "model/rdf_file.h"
 #include "model/rdf_header.h"
+#include "tests/model/file_folder.h"
 #include "tests/model/test_documents.h"
 
 #include <array>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace zelmora {
@@ -29,70 +23,7 @@ std::vector<std::uint8_t> Bytes(const RadioDocument& document) {
     return {document.data(), document.data() + kDocumentSize};
 }
 
-constexpr uid_t kNobody = 65534;
-
-// Runs `attempt` with an ordinary user's permissions: as root (who may write anywhere) in a
-// child process that has become the user "nobody", else right here. Gives attempt's result.
-bool AsOrdinaryUser(const std::function<bool()>& attempt) {
-    if (::geteuid() != 0) {
-        return attempt();
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-            ::_exit(2);
-        }
-        ::_exit(attempt() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
-class RdfFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory_ = fs::temp_directory_path() /
-                     ("zelmora-rdf-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(directory_, ignored);
-    }
-
-    fs::path PathOf(const std::string& name) const { return directory_ / name; }
-
-    fs::path WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        const auto path = PathOf(name);
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
-
-    static std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    // Files in the test directory other than the given ones (temporaries left behind).
-    std::vector<std::string> StrayFiles(const std::vector<std::string>& expected) const {
-        std::vector<std::string> stray;
-        for (const auto& entry : fs::directory_iterator(directory_)) {
-            const auto name = entry.path().filename().string();
-            if (std::find(expected.begin(), expected.end(), name) == expected.end()) {
-                stray.push_back(name);
-            }
-        }
-        return stray;
-    }
-
-    fs::path directory_;
-};
+using RdfFileTest = testing::FileFolderTest;
 
 TEST_F(RdfFileTest, LoadsAWholeFileAndIgnoresATail) {
     RadioDocument saved = NewDocument();
@@ -163,7 +94,7 @@ TEST_F(RdfFileTest, RejectsFilesInTheOrderOfItsChecks) {
         const auto path = WriteBytes(c.name, c.bytes);
         std::string expected = c.message;
         if (const auto at = expected.find("%s"); at != std::string::npos) {
-            expected.replace(at, 2, path.string());
+            expected.replace(at, 2, PathToUtf8(path));
         }
         CollectingMessageSink sink;
         RadioDocument destination = NewDocument();
@@ -177,51 +108,25 @@ TEST_F(RdfFileTest, RejectsFilesInTheOrderOfItsChecks) {
 
 TEST_F(RdfFileTest, FilesThatCannotBeOpenedNameTheirPath) {
     const std::vector<fs::path> paths{PathOf("missing.rdf"), directory_,
-                                      PathOf("n\xC3\xA4me/missing.rdf")};
+                                      directory_ / PathFromUtf8("n\xC3\xA4me/missing.rdf")};
     for (const auto& path : paths) {
         CollectingMessageSink sink;
         RadioDocument destination;
         EXPECT_FALSE(LoadRadioDataFile(sink, destination, path));
-        EXPECT_EQ(sink.messages(), std::vector<std::string>{"Cannot open file:\n" + path.string()});
+        EXPECT_EQ(sink.messages(),
+                  std::vector<std::string>{"Cannot open file:\n" + PathToUtf8(path)});
     }
-}
-
-// A named pipe nobody writes to must not hold the program; one with a writer reads as a file.
-TEST_F(RdfFileTest, ANamedPipeIsReadWithoutWaitingForAWriter) {
-    const auto pipe = PathOf("pipe.rdf");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    ::alarm(20); // a loader that waits for a writer ends the test here instead of hanging
-
-    CollectingMessageSink sink;
-    RadioDocument destination;
-    EXPECT_FALSE(LoadRadioDataFile(sink, destination, pipe));
-    EXPECT_EQ(sink.messages(),
-              std::vector<std::string>{"Not a radio data file:\n" + pipe.string()});
-
-    const RadioDocument sent = NewDocument();
-    const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK); // holds the pipe open
-    ASSERT_GE(writer, 0);
-    ASSERT_EQ(::write(writer, sent.data(), kDocumentSize), static_cast<ssize_t>(kDocumentSize));
-    sink.clear();
-    EXPECT_TRUE(LoadRadioDataFile(sink, destination, pipe));
-    EXPECT_TRUE(sink.messages().empty());
-    EXPECT_EQ(destination, sent);
-    ::close(writer);
-    ::alarm(0);
 }
 
 TEST_F(RdfFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
     const auto path = PathOf("rig.rdf");
     WriteBytes("rig.rdf", std::vector<std::uint8_t>(20000, 0x11)); // an older, longer file
-    ::chmod(path.c_str(), 0640);
     RadioDocument document = NewDocument();
     document.setDocumentComment("saved");
     CollectingMessageSink sink;
     ASSERT_TRUE(WriteRadioDataFile(sink, document, path));
     EXPECT_TRUE(sink.messages().empty());
     EXPECT_EQ(ReadBytes(path), Bytes(document));
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_TRUE(StrayFiles({"rig.rdf"}).empty());
 
     // Written as it loads back.
@@ -243,91 +148,104 @@ TEST_F(RdfFileTest, SavesAFileWhoseNameIsAsLongAsTheFileSystemAllows) {
     }
 }
 
-TEST_F(RdfFileTest, SaveThroughASymbolicLinkReplacesTheFileItNames) {
-    const auto real = WriteBytes("real.rdf", {1, 2, 3});
-    const auto link = PathOf("link.rdf");
-    fs::create_symlink(real, link);
-    const RadioDocument document = NewDocument();
-    CollectingMessageSink sink;
-    ASSERT_TRUE(WriteRadioDataFile(sink, document, link));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadBytes(real), Bytes(document));
-}
-
 TEST_F(RdfFileTest, SaveThatCannotCreateTheFileKeepsEverything) {
     WriteBytes("plain-file", {9});
     fs::create_directory(PathOf("folder.rdf"));
+#ifdef _WIN32
+    const fs::path device = "NUL";
+#else
+    const fs::path device = "/dev/null";
+#endif
     const std::vector<fs::path> targets{
         PathOf("no-such-dir/rig.rdf"), // directory missing
         PathOf("plain-file/rig.rdf"),  // "directory" is a file
         PathOf("folder.rdf"),          // target is a directory
-        "/dev/null",                   // not a regular file: never replaced
+        device,                        // not a regular file: never replaced
     };
     for (const auto& target : targets) {
         CollectingMessageSink sink;
         EXPECT_FALSE(WriteRadioDataFile(sink, NewDocument(), target)) << target;
         EXPECT_EQ(sink.messages(),
-                  std::vector<std::string>{"Cannot create file:\n" + target.string()});
+                  std::vector<std::string>{"Cannot create file:\n" + PathToUtf8(target)});
     }
     EXPECT_TRUE(fs::is_directory(PathOf("folder.rdf")));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_TRUE(StrayFiles({"plain-file", "folder.rdf"}).empty());
 }
 
-// What the user may not write is never replaced, although the save itself only renames.
-TEST_F(RdfFileTest, SaveIntoAReadOnlyDirectoryOrOverAReadOnlyFileKeepsTheOldFile) {
-    constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::owner_exec |
-                               fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec;
-    struct Case {
-        const char* name;
-        fs::perms directory; // the file itself is read-only when the directory is writable
-    };
-    for (const Case& c :
-         {Case{"dir-read-only.rdf", kReadOnly}, Case{"file-read-only.rdf", fs::perms::all}}) {
-        fs::permissions(directory_, fs::perms::all);
-        const auto path = WriteBytes(c.name, {1, 2, 3});
-        if (c.directory == fs::perms::all) {
-            fs::permissions(path,
-                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-            if (::geteuid() == 0) {
-                ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
-            }
-        }
-        fs::permissions(directory_, c.directory);
-        const bool refused = AsOrdinaryUser([&] {
-            CollectingMessageSink sink;
-            return !WriteRadioDataFile(sink, NewDocument(), path) &&
-                   sink.messages() ==
-                       std::vector<std::string>{"Cannot create file:\n" + path.string()};
-        });
-        fs::permissions(directory_, fs::perms::all);
-        EXPECT_TRUE(refused) << c.name;
-        EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3})) << c.name;
-        EXPECT_TRUE(StrayFiles({"dir-read-only.rdf", "file-read-only.rdf"}).empty()) << c.name;
-    }
+// The rename alone would replace a read-only file; the user made it so to keep it.
+TEST_F(RdfFileTest, SaveOverAReadOnlyFileKeepsTheOldFile) {
+    const auto path = WriteBytes("kept.rdf", {1, 2, 3});
+    testing::MakeReadOnly(path);
+    const bool refused = testing::AsOrdinaryUser([&] {
+        CollectingMessageSink sink;
+        return !WriteRadioDataFile(sink, NewDocument(), path) &&
+               sink.messages() ==
+                   std::vector<std::string>{"Cannot create file:\n" + PathToUtf8(path)};
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(StrayFiles({"kept.rdf"}).empty());
 }
 
-// A file-size limit makes the write itself come up short, as a full disk does.
-TEST_F(RdfFileTest, ShortWriteReportsTheErrorRemovesTheTemporaryAndKeepsTheOldFile) {
-    const std::vector<std::uint8_t> old{1, 2, 3};
-    const auto path = WriteBytes("rig.rdf", old);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+// On Windows either separator names the folder, and both may be mixed; the temporary file must
+// land beside the target whichever is used, and messages show the path as it was given.
+TEST_F(RdfFileTest, SavesAndLoadsThroughEitherPathSeparator) {
+    const auto spelled = [](std::string text, char separator) {
+        std::replace(text.begin(), text.end(), separator == '/' ? '\\' : '/', separator);
+        return text;
+    };
+    const std::string folder = PathToUtf8(directory_);
+    std::vector<std::string> spellings{spelled(folder + "/sub/rig.rdf", '/')};
+#ifdef _WIN32
+    spellings.push_back(spelled(folder + "/sub/rig.rdf", '\\'));
+    spellings.push_back(folder + "\\sub/rig.rdf");
+#endif
+    fs::create_directory(PathOf("sub"));
+    for (std::size_t i = 0; i < spellings.size(); ++i) {
+        const std::string& spelling = spellings[i];
+        SCOPED_TRACE(spelling);
+        RadioDocument document = NewDocument();
+        document.setDocumentComment("spelling " + std::to_string(i));
+        CollectingMessageSink sink;
+        ASSERT_TRUE(WriteRadioDataFile(sink, document, PathFromUtf8(spelling)));
+        EXPECT_EQ(ReadBytes(PathOf("sub") / "rig.rdf"), Bytes(document));
+        EXPECT_TRUE(StrayFiles({"rig.rdf"}, PathOf("sub")).empty());
+        RadioDocument loaded;
+        ASSERT_TRUE(LoadRadioDataFile(sink, loaded, PathFromUtf8(spelling)));
+        EXPECT_EQ(loaded, document);
 
+        std::string missing = spelling;
+        missing.replace(missing.rfind("sub"), 3, "none");
+        EXPECT_FALSE(WriteRadioDataFile(sink, document, PathFromUtf8(missing)));
+        EXPECT_FALSE(LoadRadioDataFile(sink, loaded, PathFromUtf8(missing)));
+        EXPECT_EQ(sink.messages(), (std::vector<std::string>{"Cannot create file:\n" + missing,
+                                                             "Cannot open file:\n" + missing}));
+    }
+    EXPECT_TRUE(StrayFiles({"sub"}).empty());
+}
+
+// Names reach the system whole whatever the code page, and messages carry them in UTF-8.
+TEST_F(RdfFileTest, NamesBeyondAsciiSaveLoadAndShowInUtf8) {
+    const std::string name = "Funkger\xC3\xA4t \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC.rdf";
+    const std::string text = PathToUtf8(directory_) + "/" + name;
+    for (const char* comment : {"new", "replaced"}) {
+        RadioDocument document = NewDocument();
+        document.setDocumentComment(comment);
+        CollectingMessageSink sink;
+        ASSERT_TRUE(WriteRadioDataFile(sink, document, PathFromUtf8(text))) << comment;
+        RadioDocument loaded;
+        ASSERT_TRUE(LoadRadioDataFile(sink, loaded, PathFromUtf8(text))) << comment;
+        EXPECT_EQ(loaded, document) << comment;
+    }
+    EXPECT_TRUE(StrayFiles({name}).empty());
+
+    const std::string missing = PathToUtf8(directory_) + "/n\xC3\xB6/" + name;
     CollectingMessageSink sink;
-    const bool written = WriteRadioDataFile(sink, NewDocument(), path);
-
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(sink.messages(), std::vector<std::string>{"Error writing file:\n" + path.string()});
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_TRUE(StrayFiles({"rig.rdf"}).empty());
+    RadioDocument loaded;
+    EXPECT_FALSE(WriteRadioDataFile(sink, NewDocument(), PathFromUtf8(missing)));
+    EXPECT_FALSE(LoadRadioDataFile(sink, loaded, PathFromUtf8(missing)));
+    EXPECT_EQ(sink.messages(), (std::vector<std::string>{"Cannot create file:\n" + missing,
+                                                         "Cannot open file:\n" + missing}));
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+// The radio data files' load and save where POSIX itself is part of the case: named pipes,
+// modes, symbolic links, folders the user may not write, and a write that comes up short.
+
+#include "model/rdf_file.h"
+#include "tests/model/file_folder.h"
+#include "tests/model/test_documents.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zelmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::NewDocument;
+
+std::vector<std::uint8_t> Bytes(const RadioDocument& document) {
+    return {document.data(), document.data() + kDocumentSize};
+}
+
+using RdfFileTest = testing::FileFolderTest;
+
+// A named pipe nobody writes to must not hold the program; one with a writer reads as a file.
+TEST_F(RdfFileTest, ANamedPipeIsReadWithoutWaitingForAWriter) {
+    const auto pipe = PathOf("pipe.rdf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ::alarm(20); // a loader that waits for a writer ends the test here instead of hanging
+
+    CollectingMessageSink sink;
+    RadioDocument destination;
+    EXPECT_FALSE(LoadRadioDataFile(sink, destination, pipe));
+    EXPECT_EQ(sink.messages(),
+              std::vector<std::string>{"Not a radio data file:\n" + pipe.string()});
+
+    const RadioDocument sent = NewDocument();
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK); // holds the pipe open
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, sent.data(), kDocumentSize), static_cast<ssize_t>(kDocumentSize));
+    sink.clear();
+    EXPECT_TRUE(LoadRadioDataFile(sink, destination, pipe));
+    EXPECT_TRUE(sink.messages().empty());
+    EXPECT_EQ(destination, sent);
+    ::close(writer);
+    ::alarm(0);
+}
+
+TEST_F(RdfFileTest, SaveKeepsTheModeOfTheOldFile) {
+    const auto path = WriteBytes("rig.rdf", {1, 2, 3});
+    ::chmod(path.c_str(), 0640);
+    CollectingMessageSink sink;
+    ASSERT_TRUE(WriteRadioDataFile(sink, NewDocument(), path));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(RdfFileTest, SaveThroughASymbolicLinkReplacesTheFileItNames) {
+    const auto real = WriteBytes("real.rdf", {1, 2, 3});
+    const auto link = PathOf("link.rdf");
+    fs::create_symlink(real, link);
+    const RadioDocument document = NewDocument();
+    CollectingMessageSink sink;
+    ASSERT_TRUE(WriteRadioDataFile(sink, document, link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), Bytes(document));
+}
+
+// The user may write the file but not the folder: the temporary file cannot be made there, so
+// the old file stays as it is.
+TEST_F(RdfFileTest, SaveIntoAReadOnlyDirectoryKeepsTheOldFile) {
+    const auto path = WriteBytes("rig.rdf", {1, 2, 3});
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), testing::kNobody, testing::kNobody), 0);
+    }
+    fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    const bool refused = testing::AsOrdinaryUser([&] {
+        CollectingMessageSink sink;
+        return !WriteRadioDataFile(sink, NewDocument(), path) &&
+               sink.messages() == std::vector<std::string>{"Cannot create file:\n" + path.string()};
+    });
+    fs::permissions(directory_, fs::perms::all);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(StrayFiles({"rig.rdf"}).empty());
+}
+
+// A file-size limit makes the write itself come up short, as a full disk does.
+TEST_F(RdfFileTest, ShortWriteReportsTheErrorRemovesTheTemporaryAndKeepsTheOldFile) {
+    const std::vector<std::uint8_t> old{1, 2, 3};
+    const auto path = WriteBytes("rig.rdf", old);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+    CollectingMessageSink sink;
+    const bool written = WriteRadioDataFile(sink, NewDocument(), path);
+
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(sink.messages(), std::vector<std::string>{"Error writing file:\n" + path.string()});
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_TRUE(StrayFiles({"rig.rdf"}).empty());
+}
+
+} // namespace
+} // namespace zelmora
