@@ -1,11 +1,12 @@
 # The two commands of the README: `make run` and `make test`. Everything else is plumbing for them.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+WINDOWS_CORE_DIR ?= build-windows-core
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test test-asan fuzz bench screenshots package test-package clean format
+.PHONY: all deps build run test test-asan test-windows-core fuzz bench screenshots package test-package clean format
 
 all: build
 
@@ -30,6 +31,10 @@ test-asan: deps
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 300 -j $(JOBS)
 
+# model/ and link/ with their tests built for Windows with MinGW-w64 and run under Wine.
+test-windows-core:
+	@JOBS=$(JOBS) bash scripts/test-windows-core.sh $(WINDOWS_CORE_DIR)
+
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
 
@@ -51,4 +56,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_CORE_DIR) build-fuzz

@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need; does nothing when all are present.
+#   --windows-core   instead the packages of make test-windows-core: the MinGW-w64 cross
+#                    compiler, Wine and GoogleTest's sources (kept apart, so that make run
+#                    does not bring Wine onto a user's machine)
 set -euo pipefail
 
-packages=(
-    build-essential cmake pkg-config
-    qt6-base-dev qt6-serialport-dev libqt6svg6
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
-    clang libclang-rt-14-dev
-    xvfb xauth
-    poppler-utils
-    desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
-    groff-base dpkg-dev
-)
+case "${1:-}" in
+"")
+    packages=(
+        build-essential cmake pkg-config
+        qt6-base-dev qt6-serialport-dev libqt6svg6
+        libgtest-dev libgmock-dev googletest libbenchmark-dev
+        clang libclang-rt-14-dev
+        xvfb xauth
+        poppler-utils
+        desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
+        groff-base dpkg-dev
+    )
+    ;;
+--windows-core)
+    packages=(cmake make g++-mingw-w64-x86-64-posix wine64 googletest)
+    ;;
+*)
+    echo "usage: $0 [--windows-core]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
