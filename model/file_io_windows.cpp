@@ -137,7 +137,9 @@ Existing LookAt(const std::wstring& name) {
     }
     found.attributes = info.dwFileAttributes;
     found.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    found.regular = !found.folder && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+    // A file on the disk that is a reparse point (a cloud file that is not downloaded, say) is
+    // still the user's document.
+    found.regular = !found.folder;
     return found;
 }
 
@@ -188,17 +190,13 @@ SaveResult SaveOver(const std::filesystem::path& target, std::span<const std::ui
     if ((existing.attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return {SaveStatus::CannotCreate, ErrorText(ERROR_ACCESS_DENIED)};
     }
-    // The new file inherits the folder's permissions, as the old one did; a hidden file stays
-    // hidden.
-    const DWORD attributes =
-        FILE_ATTRIBUTE_NORMAL |
-        (existing.attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+    // The new file gets the folder's permissions, as any new file there.
     std::wstring temporaryName;
     Handle temporary(INVALID_HANDLE_VALUE);
     for (unsigned attempt = 0; attempt < 100 && !temporary.isOpen(); ++attempt) {
         temporaryName = SystemPath(TemporaryPathFor(target, attempt));
         temporary.reset(::CreateFileW(temporaryName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      attributes, nullptr));
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
         const DWORD error = ::GetLastError();
         if (!temporary.isOpen() && error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
             return {SaveStatus::CannotCreate, ErrorText(error)};
