@@ -2,6 +2,9 @@
 
 #include "model/channel_numbering.h"
 #include "model/image_map.h"
+#include "model/message_sink.h"
+#include "model/rdf_file.h"
+#include "platform/fs_path.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
 #include "shell/radio_commands.h"
@@ -14,19 +17,47 @@ namespace zelmora::shell::test {
 void RadioCommandTest::TearDown() {
     EXPECT_FALSE(watchdog.fired()) << "a dialog was still open after the bound";
     ShellTest::TearDown();
-    standIn_.reset();
+    standIns_.clear();
 }
 
 QString RadioCommandTest::startStandIn(const std::vector<std::string>& arguments) {
     std::vector<std::string> words = arguments;
     words.insert(words.end(), {"--timeout", "30"});
-    standIn_ = std::make_unique<test_support::RadioProcess>(words);
-    return QString::fromStdString(standIn_->devicePath());
+    standIns_.push_back(std::make_unique<test_support::RadioProcess>(words));
+    return QString::fromStdString(standIn().devicePath());
+}
+
+QString RadioCommandTest::startSendingRadio(const RadioDocument& radio,
+                                            std::vector<std::string> options) {
+    const QString radioFile = writeRadioFile(
+        QStringLiteral("radio/radio-%1.rdf").arg(standIns_.size() + 1), &radio);
+    std::vector<std::string> arguments{"send", radioFile.toStdString(), "--fast", "--wait-enter"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const QString device = startStandIn(arguments);
+    EXPECT_FALSE(device.isEmpty()) << standIn().standardError();
+    return device;
+}
+
+QString RadioCommandTest::startReceivingRadio(std::vector<std::string> options) {
+    std::vector<std::string> arguments{"receive", receivedPath().toStdString(), "--fast",
+                                       "--delay", "0"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const QString device = startStandIn(arguments);
+    EXPECT_FALSE(device.isEmpty()) << standIn().standardError();
+    return device;
+}
+
+std::optional<RadioDocument> RadioCommandTest::LoadRadioFile(const QString& file) {
+    RadioDocument document;
+    CollectingMessageSink sink;
+    if (!LoadRadioDataFile(sink, document, platform::ToFsPath(file)))
+        return std::nullopt;
+    return document;
 }
 
 int RadioCommandTest::standInExitCode() {
     CloseSerialPortAtEnd();
-    return standIn_->waitForExit(std::chrono::seconds(20)).value_or(-1);
+    return standIn().waitForExit(std::chrono::seconds(20)).value_or(-1);
 }
 
 void RadioCommandTest::trigger(int command) {

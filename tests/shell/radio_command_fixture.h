@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,12 +29,23 @@ protected:
     void TearDown() override;
 
     // Starts the stand-in with `arguments` (a bound on its run is added); returns the device it
-    // plays the radio on, empty when it named none.
+    // plays the radio on, empty when it named none. A test may start more than one: standIn()
+    // is the last one started.
     QString startStandIn(const std::vector<std::string>& arguments);
-    test_support::RadioProcess& standIn() { return *standIn_; }
+    test_support::RadioProcess& standIn() { return *standIns_.back(); }
     // Closes the program's port, so that the stand-in sees the end, and returns its exit code
     // (-1 when it did not end in time).
     int standInExitCode();
+
+    // The stand-in in its sending mode with `radio`, sending once Enter is typed (as the user
+    // starts the radio's sending mode when the read dialog says so). Fails the test when it named
+    // no device.
+    QString startSendingRadio(const RadioDocument& radio, std::vector<std::string> options = {});
+    // The stand-in in its receiving mode; it saves what it took as receivedPath().
+    QString startReceivingRadio(std::vector<std::string> options = {});
+    QString receivedPath() const { return path(QStringLiteral("received.rdf")); }
+    // The document in a radio data file, or nothing when it does not load.
+    static std::optional<RadioDocument> LoadRadioFile(const QString& file);
 
     // Runs a command from the main window's menu, as the user picks it.
     void trigger(int command);
@@ -46,7 +58,7 @@ protected:
     radio::test::Watchdog watchdog;
 
 private:
-    std::unique_ptr<test_support::RadioProcess> standIn_;
+    std::vector<std::unique_ptr<test_support::RadioProcess>> standIns_;
 };
 
 // The image as bytes, for readable comparisons.
