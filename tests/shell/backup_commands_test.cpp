@@ -77,8 +77,8 @@ protected:
             return std::nullopt;
         const auto name = ParseBackupFileName(files[0].toStdString());
         EXPECT_TRUE(name.has_value()) << files[0].toStdString();
-        EXPECT_TRUE(files[0].endsWith(direction == BackupDirection::Read ? "_read.rdf"
-                                                                         : "_write.rdf"))
+        EXPECT_TRUE(
+            files[0].endsWith(direction == BackupDirection::Read ? "_read.rdf" : "_write.rdf"))
             << files[0].toStdString();
         return LoadRadioFile(QDir(folder).filePath(files[0]));
     }
@@ -139,8 +139,8 @@ class WriteBackupTest : public BackupCommandsTest,
 
 TEST_P(WriteBackupTest, SendDataKeepsTheOutgoingImage) {
     const bool echo = GetParam().echo;
-    const QString device =
-        startReceivingRadio(echo ? std::vector<std::string>{} : std::vector<std::string>{"--no-echo"});
+    const QString device = startReceivingRadio(echo ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{"--no-echo"});
     const RadioDocument document = RadioContents(62);
     RadioDocument templateDocument = RadioContents(63);
     QByteArray outgoing = ImageBytes(document);
@@ -160,12 +160,14 @@ TEST_P(WriteBackupTest, SendDataKeepsTheOutgoingImage) {
         EXPECT_TRUE(Messages().empty());
     } else {
         std::unique_ptr<Poll> afterError;
+        qsizetype backupsMeanwhile = -1;
         DialogScript script;
         script.then(kWriteDialog, [&](platform::Dialog& d) {
             Click(d, platform::kIdOk);
             afterError = std::make_unique<Poll>([&] {
                 if (Messages().empty())
                     return false;
+                backupsMeanwhile = Files(backupFolder()).size();
                 Click(d, platform::kIdCancel);
                 return true;
             });
@@ -174,6 +176,7 @@ TEST_P(WriteBackupTest, SendDataKeepsTheOutgoingImage) {
         EXPECT_EQ(script.shown(), std::vector<QString>{kWriteDialog});
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].text, QStringLiteral("Send data error"));
+        EXPECT_EQ(backupsMeanwhile, 1) << "no backup while the write dialog was still open";
     }
 
     const auto backup = OnlyBackup(backupFolder(), BackupDirection::Write);

@@ -31,15 +31,10 @@ constexpr int kChangedPowerOff = 7;
 
 class GetDataTest : public RadioCommandTest {
 protected:
-    // The radio's contents in a file, and the stand-in sending them once Enter is pressed (the
-    // user starts the radio's sending mode when the read dialog says so), on the profile's port.
+    // The stand-in sending `radio` once Enter is typed, on the profile's port.
     void startRadio(const RadioDocument& radio, std::vector<std::string> options = {}) {
-        const QString radioFile = writeRadioFile(QStringLiteral("radio/radio.rdf"), &radio);
-        std::vector<std::string> arguments{"send", radioFile.toStdString(), "--fast",
-                                           "--wait-enter"};
-        arguments.insert(arguments.end(), options.begin(), options.end());
-        const QString device = startStandIn(arguments);
-        ASSERT_FALSE(device.isEmpty()) << standIn().standardError();
+        const QString device = startSendingRadio(radio, std::move(options));
+        ASSERT_FALSE(device.isEmpty());
         writeProfileText("[Zelmora]\nUseTemplate=0\nComDevice=" + device.toUtf8() + "\n");
     }
 

@@ -304,8 +304,8 @@ TEST_P(DamagedImageTest, TheUserChoosesToKeepItOrReadAgain) {
     const platform::testing::ShownMessage asked = Messages()[0];
     EXPECT_TRUE(asked.text.contains(QStringLiteral("Bank sizes add up to 73, not 70.")))
         << asked.text.toStdString();
-    EXPECT_TRUE(asked.text.endsWith(
-        QStringLiteral("Keep this image? Choose No to read the radio again.")))
+    EXPECT_TRUE(
+        asked.text.endsWith(QStringLiteral("Keep this image? Choose No to read the radio again.")))
         << asked.text.toStdString();
     EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
     EXPECT_EQ(asked.icon, MessageIcon::Question);

@@ -29,8 +29,8 @@ QString RadioCommandTest::startStandIn(const std::vector<std::string>& arguments
 
 QString RadioCommandTest::startSendingRadio(const RadioDocument& radio,
                                             std::vector<std::string> options) {
-    const QString radioFile = writeRadioFile(
-        QStringLiteral("radio/radio-%1.rdf").arg(standIns_.size() + 1), &radio);
+    const QString radioFile =
+        writeRadioFile(QStringLiteral("radio/radio-%1.rdf").arg(standIns_.size() + 1), &radio);
     std::vector<std::string> arguments{"send", radioFile.toStdString(), "--fast", "--wait-enter"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     const QString device = startStandIn(arguments);
@@ -39,8 +39,8 @@ QString RadioCommandTest::startSendingRadio(const RadioDocument& radio,
 }
 
 QString RadioCommandTest::startReceivingRadio(std::vector<std::string> options) {
-    std::vector<std::string> arguments{"receive", receivedPath().toStdString(), "--fast",
-                                       "--delay", "0"};
+    std::vector<std::string> arguments{"receive", receivedPath().toStdString(), "--fast", "--delay",
+                                       "0"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     const QString device = startStandIn(arguments);
     EXPECT_FALSE(device.isEmpty()) << standIn().standardError();

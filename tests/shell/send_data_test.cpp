@@ -28,15 +28,6 @@ constexpr std::size_t kTemplateOffsets[] = {0, 1, 776, 777};
 
 class SendDataTest : public RadioCommandTest {
 protected:
-    // The stand-in in its receiving mode; it saves what it took as received.rdf.
-    QString startReceivingRadio() {
-        const QString device =
-            startStandIn({"receive", receivedPath().toStdString(), "--fast", "--delay", "0"});
-        EXPECT_FALSE(device.isEmpty()) << standIn().standardError();
-        return device;
-    }
-    QString receivedPath() const { return path(QStringLiteral("received.rdf")); }
-
     // Starts the program on `profile` with `document` opened from the command line.
     void openDocument(const RadioDocument& document, const QByteArray& profile) {
         writeProfileText(profile);
