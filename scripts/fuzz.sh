@@ -15,11 +15,16 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -I"$root"
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
 
 targets=(load_radio_data_file_fuzzer merge_source_fuzzer channel_csv_fuzzer)
+# The model's sources for this system: each file_io_*.cpp serves one system only.
+model_sources=()
+for source in "$root"/model/*.cpp; do
+    [[ $source == */file_io_windows.cpp ]] || model_sources+=("$source")
+done
 mkdir -p "$out/corpus" "$out/artifacts"
 
 echo "building the fuzzers..."
 for target in "${targets[@]}"; do
-    "$cxx" "${flags[@]}" "$root"/model/*.cpp "$root/tests/fuzz/$target.cpp" -o "$out/$target"
+    "$cxx" "${flags[@]}" "${model_sources[@]}" "$root/tests/fuzz/$target.cpp" -o "$out/$target"
 done
 
 echo "making the seed corpus..."
@@ -75,7 +80,7 @@ int main(int argc, char** argv) {
     return ok ? 0 : 1;
 }
 SEED
-"$cxx" -std=c++20 -O1 -I"$root" "$root"/model/*.cpp "$out/make_seeds.cpp" -o "$out/make_seeds"
+"$cxx" -std=c++20 -O1 -I"$root" "${model_sources[@]}" "$out/make_seeds.cpp" -o "$out/make_seeds"
 "$out/make_seeds" "$out/corpus"
 
 half=$(( (seconds + ${#targets[@]} - 1) / ${#targets[@]} ))
