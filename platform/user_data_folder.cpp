@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace zelmora::platform {
@@ -16,9 +17,15 @@ QString UserDataSubfolder(const QString& name) {
     return QDir().mkpath(folder) ? folder : QString();
 }
 
-QString DatedFileName(const QString& what, const QString& suffix) {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss")) +
-           QLatin1Char('_') + what + suffix;
+QString UnusedDatedFile(const QString& folder, const QString& what, const QString& suffix) {
+    const QString stem =
+        folder + QLatin1Char('/') +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss")) +
+        QLatin1Char('_') + what;
+    QString file = stem + suffix;
+    for (int sequence = 2; QFileInfo::exists(file) || QFileInfo(file).isSymLink(); ++sequence)
+        file = stem + QLatin1Char('-') + QString::number(sequence) + suffix;
+    return file;
 }
 
 } // namespace zelmora::platform

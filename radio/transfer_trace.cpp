@@ -54,8 +54,7 @@ std::unique_ptr<link::SerialTrace> StartTransferTrace(const QString& what,
     if (folder.isEmpty()) {
         return nullptr;
     }
-    const QString file =
-        folder + QLatin1Char('/') + platform::DatedFileName(what, QStringLiteral(".txt"));
+    const QString file = platform::UnusedDatedFile(folder, what, QStringLiteral(".txt"));
     auto trace = std::make_unique<link::SerialTrace>(PathFromUtf8(file.toStdString()));
     if (!trace->ok()) {
         return nullptr;

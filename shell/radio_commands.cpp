@@ -12,6 +12,8 @@
 #include "shell/settings.h"
 #include "shell/windows.h"
 
+#include <QDir>
+
 namespace zelmora::shell {
 namespace {
 
@@ -64,7 +66,10 @@ void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner) {
 }
 
 void OpenBackup(Documents& documents, Settings& settings, const Windows& windows) {
-    OpenDocument(documents, settings, windows, platform::BackupFolder(settings.profile));
+    // Before the first backup the folder is made, so the dialog still opens where backups go.
+    const QString folder = platform::BackupFolder(settings.profile);
+    QDir().mkpath(folder);
+    OpenDocument(documents, settings, windows, folder);
 }
 
 void VerifyRadio(const Documents& documents, Settings& settings, QWidget* owner) {
