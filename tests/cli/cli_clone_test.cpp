@@ -1,9 +1,9 @@
 // zelmora-cli read and write end to end against the radio stand-in: exit codes, messages, and
 // no file written when a read fails.
 
+#include "tests/cli/cli_radio.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/link/rdf_fixtures.h"
-#include "tests/support/radio_process.h"
 
 #include <QProcess>
 #include <filesystem>
@@ -16,25 +16,6 @@ namespace {
 
 using link::testing::Q;
 using link::testing::RdfFolder;
-
-// The stand-in started with its arguments, and the device it names.
-struct Radio {
-    explicit Radio(const QStringList& arguments)
-        : process(Words(arguments)), device(QString::fromStdString(process.devicePath())) {}
-    static std::vector<std::string> Words(const QStringList& arguments) {
-        std::vector<std::string> words;
-        for (const QString& argument : arguments) {
-            words.push_back(argument.toStdString());
-        }
-        return words;
-    }
-    test_support::RadioProcess process;
-    QString device;
-};
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 class CliCloneTest : public ::testing::Test {
 protected:

@@ -4,9 +4,9 @@
 #include "model/channel_numbering.h"
 #include "model/clone_checksum.h"
 #include "model/image_plausibility.h"
+#include "tests/cli/cli_radio.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/link/rdf_fixtures.h"
-#include "tests/support/radio_process.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -23,24 +23,6 @@ namespace {
 
 using link::testing::Q;
 using link::testing::RdfFolder;
-
-struct Radio {
-    explicit Radio(const QStringList& arguments)
-        : process(Words(arguments)), device(QString::fromStdString(process.devicePath())) {}
-    static std::vector<std::string> Words(const QStringList& arguments) {
-        std::vector<std::string> words;
-        for (const QString& argument : arguments) {
-            words.push_back(argument.toStdString());
-        }
-        return words;
-    }
-    test_support::RadioProcess process;
-    QString device;
-};
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 struct TraceLine {
     long long micros = 0;
