@@ -58,17 +58,9 @@ bool BankAllocationForm::onInit() {
 }
 
 bool BankAllocationForm::onCommand(int id, forms::Notification notification) {
-    if (forms::AnswerStandardButtons(*this, id, notification, bank_id::kHelpContext,
-                                     [this] { pressOk(); })) {
-        return true;
-    }
-    if (notification != forms::Notification::Clicked) {
-        return false;
-    }
-    switch (id) {
-    default:
-        return false;
-    }
+    // Only the standard buttons act; the fields are read on OK.
+    return forms::AnswerStandardButtons(*this, id, notification, bank_id::kHelpContext,
+                                        [this] { pressOk(); });
 }
 
 void BankAllocationForm::pressOk() {

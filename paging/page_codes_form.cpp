@@ -76,17 +76,9 @@ bool PageCodesForm::onInit() {
 }
 
 bool PageCodesForm::onCommand(int id, forms::Notification notification) {
-    if (forms::AnswerStandardButtons(*this, id, notification, kHelpContext,
-                                     [this] { pressOk(); })) {
-        return true;
-    }
-    if (notification != forms::Notification::Clicked) {
-        return false;
-    }
-    switch (id) {
-    default:
-        return false;
-    }
+    // Only the standard buttons act; the fields are read on OK.
+    return forms::AnswerStandardButtons(*this, id, notification, kHelpContext,
+                                        [this] { pressOk(); });
 }
 
 void PageCodesForm::pressOk() {
