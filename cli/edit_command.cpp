@@ -7,6 +7,7 @@
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "cli/document_output.h"
+#include "cli/operands.h"
 #include "model/bank_table.h"
 #include "model/channel_numbering.h"
 #include "model/message_sink.h"
@@ -73,7 +74,7 @@ int RunEdit(const std::vector<std::string>& args, CommandIo& io) {
     std::string channelText;
     bool allowAny = false;
     std::vector<std::pair<std::string, std::string>> given;
-    int positional = 0;
+    Operands operands{{&target.input, "no file named"}, {&channelText, "no channel named"}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -98,18 +99,12 @@ int RunEdit(const std::vector<std::string>& args, CommandIo& io) {
             given.emplace_back(name, args[++i]);
         } else if (arg.starts_with("--")) {
             return UsageError(kEdit, io, "unknown option '" + arg + "'");
-        } else if (positional == 0) {
-            target.input = arg;
-            ++positional;
-        } else if (positional == 1) {
-            channelText = arg;
-            ++positional;
-        } else {
+        } else if (!operands.take(arg)) {
             return UsageError(kEdit, io, "too many arguments");
         }
     }
-    if (positional < 2) {
-        return UsageError(kEdit, io, positional == 0 ? "no file named" : "no channel named");
+    if (const char* missing = operands.missing()) {
+        return UsageError(kEdit, io, missing);
     }
 
     RadioDocument document;

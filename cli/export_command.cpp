@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "cli/document_output.h"
+#include "cli/operands.h"
 #include "model/channel_csv.h"
 #include "model/path_text.h"
 #include "model/text_file.h"
@@ -34,7 +35,7 @@ int RunExport(const std::vector<std::string>& args, CommandIo& io) {
     std::string out;
     bool force = false;
     bool extended = false;
-    int positional = 0;
+    Operands operands{{&source.input, "no file named"}, {&out, "no CSV file named"}};
     for (const std::string& arg : args) {
         if (arg == "--force") {
             force = true;
@@ -42,18 +43,12 @@ int RunExport(const std::vector<std::string>& args, CommandIo& io) {
             extended = true;
         } else if (arg.starts_with("-") && arg != "-") {
             return UsageError(kExport, io, "unknown option '" + arg + "'");
-        } else if (positional == 0) {
-            source.input = arg;
-            ++positional;
-        } else if (positional == 1) {
-            out = arg;
-            ++positional;
-        } else {
+        } else if (!operands.take(arg)) {
             return UsageError(kExport, io, "too many arguments");
         }
     }
-    if (positional < 2) {
-        return UsageError(kExport, io, positional == 0 ? "no file named" : "no CSV file named");
+    if (const char* missing = operands.missing()) {
+        return UsageError(kExport, io, missing);
     }
     RadioDocument document;
     if (!LoadInput(source, document, io)) {

@@ -5,6 +5,7 @@
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "cli/document_output.h"
+#include "cli/operands.h"
 #include "model/channel_csv.h"
 #include "model/path_text.h"
 #include "model/run_state.h"
@@ -50,7 +51,7 @@ int RunImport(const std::vector<std::string>& args, CommandIo& io) {
     std::string csvName;
     channels::ChannelImportOptions options;
     bool allowAny = false;
-    int positional = 0;
+    Operands operands{{&target.input, "no file named"}, {&csvName, "no CSV file named"}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -85,18 +86,12 @@ int RunImport(const std::vector<std::string>& args, CommandIo& io) {
             options.start = start;
         } else if (arg.starts_with("--")) {
             return UsageError(kImport, io, "unknown option '" + arg + "'");
-        } else if (positional == 0) {
-            target.input = arg;
-            ++positional;
-        } else if (positional == 1) {
-            csvName = arg;
-            ++positional;
-        } else {
+        } else if (!operands.take(arg)) {
             return UsageError(kImport, io, "too many arguments");
         }
     }
-    if (positional < 2) {
-        return UsageError(kImport, io, positional == 0 ? "no file named" : "no CSV file named");
+    if (const char* missing = operands.missing()) {
+        return UsageError(kImport, io, missing);
     }
     options.allowAnyFrequency = allowAny || AllowAnyFrequencySetting();
 
