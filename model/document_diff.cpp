@@ -98,9 +98,17 @@ void AddChannel(FieldList& list, const RadioDocument& a, int channel) {
         };
     };
     list.add(name + "receive frequency", Bytes(at + rec::kRxFrequency, 4), bcd(rec::kRxFrequency));
+    // The same four bytes hold the shift or, with a separate transmit frequency, that frequency:
+    // where the other document reads them the other way, its value says which it is.
     const bool separate = Bits(a, at, rec::kOffsetDirection) == kOffsetSeparateTx;
     list.add(name + (separate ? "transmit frequency" : "repeater shift"),
-             Bytes(at + rec::kShiftOrTx, 4), bcd(rec::kShiftOrTx));
+             Bytes(at + rec::kShiftOrTx, 4), [=](const RadioDocument& d) {
+                 const bool separateHere = Bits(d, at, rec::kOffsetDirection) == kOffsetSeparateTx;
+                 std::string value = bcd(rec::kShiftOrTx)(d);
+                 if (separateHere != separate)
+                     value += separateHere ? " (transmit frequency)" : " (repeater shift)";
+                 return value;
+             });
     list.bits(name + "programmed", image, rec::kProgrammed,
               [](unsigned v) { return v ? "yes" : "no"; });
     list.bits(name + "skip copy", image, rec::kSkipCopy, OnOff);

@@ -255,6 +255,20 @@ TEST(DocumentDiff, NamesFieldsInWordsWithTheFirstDocumentsValueFirst) {
     EXPECT_TRUE(DiffDocuments(a, a).empty());
 }
 
+TEST(DocumentDiff, SaysWhatTheShiftBytesMeanWhereTheDocumentsReadThemDifferently) {
+    const RadioDocument a = testing::NewDocument();
+    RadioDocument b = a;
+    ChannelAt(b, 1)->setOffsetDirection(kOffsetSeparateTx);
+    ChannelAt(b, 1)->setShiftOrTx(44000000);
+    const std::string shift = FormatFrequency(ChannelAt(a, 1)->shiftOrTx());
+    EXPECT_EQ(DiffDocuments(a, b),
+              (std::vector<std::string>{"1-01 repeater shift: " + shift +
+                                            " -> 440.000 (transmit frequency)",
+                                        "1-01 offset: simplex -> TX frequency"}));
+    EXPECT_EQ(DiffDocuments(b, a)[0],
+              "1-01 transmit frequency: 440.000 -> " + shift + " (repeater shift)");
+}
+
 TEST(DocumentDiff, EveryByteOfTheImageIsNamedOrReportedByOffset) {
     const RadioDocument a = testing::NewDocument();
     const DocumentDiffer differ(a);
