@@ -37,6 +37,18 @@ std::optional<double> Number(std::string_view text) {
     }
 }
 
+// After blanks, a digit, or a point and a digit.
+bool StartsWithNumber(std::string_view text) {
+    const std::size_t at = text.find_first_not_of(" \t");
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    const auto digit = [&](std::size_t i) {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    };
+    return digit(at) || (text[at] == '.' && digit(at + 1));
+}
+
 // The item of a drop-down list that a value names: tones and steps by their number, DCS codes
 // by their three digits, the other lists by their text.
 int ItemFor(const forms::Form& form, int control, std::string_view value) {
@@ -126,11 +138,15 @@ std::optional<FillFailure> ApplyField(EditMemoryForm& form, const FillField& fie
             }
             return Unavailable(field, channel);
         }
+        if (field.number && !value.empty() && !StartsWithNumber(value)) {
+            return BadValue(field, ": '" + value + "' is not a number");
+        }
         const QString typed = QString::fromStdString(value);
         form.userType(field.control, typed);
-        if (form.text(field.control) != typed && form.textLimit(field.control) > 0 &&
-            typed.size() > form.textLimit(field.control)) {
-            result.cut.emplace_back(std::string(field.name), form.textLimit(field.control));
+        const int limit =
+            form.textLimit(field.control) > 0 ? form.textLimit(field.control) : field.kept;
+        if (limit > 0 && typed.size() > limit) {
+            result.cut.emplace_back(std::string(field.name), limit);
         }
         form.userTab(true); // leaves the field, so the rules for a field losing the focus run
         return std::nullopt;
@@ -144,9 +160,9 @@ std::optional<FillFailure> ApplyField(EditMemoryForm& form, const FillField& fie
 const std::vector<FillField>& FillFields() {
     static const std::vector<FillField> kFields = {
         {"offset", FillFieldKind::Radio, id::kSimplexButton},
-        {"shift", FillFieldKind::Text, id::kShift},
-        {"rx", FillFieldKind::Text, id::kRxFrequency},
-        {"tx", FillFieldKind::Text, id::kTxFrequency},
+        {"shift", FillFieldKind::Text, id::kShift, true},
+        {"rx", FillFieldKind::Text, id::kRxFrequency, true},
+        {"tx", FillFieldKind::Text, id::kTxFrequency, true},
         {"tone", FillFieldKind::Choice, id::kTone},
         {"encode", FillFieldKind::Check, id::kTxEncode},
         {"decode", FillFieldKind::Check, id::kRxDecode},
@@ -154,7 +170,7 @@ const std::vector<FillField>& FillFields() {
         {"dcs-enable", FillFieldKind::Check, id::kDcsEnable},
         {"paging", FillFieldKind::Choice, id::kPagingMode},
         {"page-code", FillFieldKind::Text, id::kPageCode},
-        {"alpha", FillFieldKind::Text, id::kAlphaTag},
+        {"alpha", FillFieldKind::Text, id::kAlphaTag, false, 5},
         {"alpha-enable", FillFieldKind::Check, id::kAlphaEnable},
         {"step", FillFieldKind::Choice, id::kStep},
         {"power", FillFieldKind::Choice, id::kPower},

@@ -113,6 +113,14 @@ TEST_F(CliEdit, TheOtherFieldsReachTheRecord) {
     EXPECT_EQ(document.channelName(8), "ABCDE");
 }
 
+TEST_F(CliEdit, AnAlphaTagCutOnlyByOkIsReportedToo) {
+    // Home's field takes any length; OK keeps five characters.
+    const CliRun run = edit({"home", "--alpha", "TOOLONG"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("--alpha: only the first 5 characters are taken"), std::string::npos);
+    EXPECT_EQ(ChannelAt(Load(file_), 0)->alphaTag(), "TOOLO");
+}
+
 TEST_F(CliEdit, RefusalsWriteNothing) {
     struct Case {
         QStringList args;
@@ -129,6 +137,11 @@ TEST_F(CliEdit, RefusalsWriteNothing) {
         {{"5", "--offset", "sideways"}, 2, "--offset takes none, minus, plus or tx"},
         {{"0-99", "--rx", "146.52"}, 2, "'0-99' names no channel"},
         {{"5", "--rx"}, 2, "--rx needs a value"},
+        // Read as 0 by the dialog, such a text would clear the memory or zero the shift.
+        {{"5", "--rx", "abc"}, 2, "--rx: 'abc' is not a number"},
+        {{"5", "--rx", "146.52", "--offset", "plus", "--shift", "MHz"},
+         2,
+         "--shift: 'MHz' is not a number"},
     };
     const std::string before = ReadAll(file_);
     for (const Case& c : cases) {
