@@ -126,18 +126,18 @@ int RunImport(const std::vector<std::string>& args, CommandIo& io) {
                << " row(s) refused, nothing imported (--skip-bad imports the others)\n";
         return kExitFailure;
     }
+    const std::string refused =
+        result.refused.empty() ? ""
+                               : ", " + std::to_string(result.refused.size()) + " row(s) refused";
     if (!result.changed) {
-        io.out << result.imported << " channel(s) read, no change, nothing written\n";
+        io.out << result.imported << " channel(s) read" << refused
+               << ", no change, nothing written\n";
         return kExitSuccess;
     }
     const int written = WriteDocument(target, document, io);
     if (written == kExitSuccess) {
         io.out << result.imported << " channel(s) imported into "
-               << PrintableText(target.output.value_or(target.input));
-        if (!result.refused.empty()) {
-            io.out << ", " << result.refused.size() << " row(s) refused";
-        }
-        io.out << "\n";
+               << PrintableText(target.output.value_or(target.input)) << refused << "\n";
     }
     return written;
 }

@@ -66,6 +66,13 @@ TEST_F(CliExchange, ImportRefusesRowsByLineAndColumnAndWritesNothingWithoutSkipB
     EXPECT_NE(diff.out.find("1-07 receive frequency: 145.000 -> 147.000\n"), std::string::npos)
         << diff.out;
     EXPECT_EQ(RunCli({"import", file_, csv, "--skip-bad", "--output", out}).exitCode, 1);
+
+    // Every row refused: nothing to write, and the summary says why.
+    WriteAll(csv, "Location,Frequency,Duplex\n8,146.52,off\n");
+    const CliRun none = RunCli({"import", file_, csv, "--skip-bad"});
+    EXPECT_EQ(none.exitCode, 0) << none.err;
+    EXPECT_EQ(none.out, "0 channel(s) read, 1 row(s) refused, no change, nothing written\n");
+    EXPECT_EQ(ReadAll(file_), before);
 }
 
 TEST_F(CliExchange, ImportFromAStartMemoryAndDiffExitCodes) {
