@@ -3,10 +3,13 @@
 #include "platform/profile.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 #include <optional>
 
@@ -74,7 +77,21 @@ QString SingleInstance::defaultKey() {
     const QByteArray hash = QCryptographicHash::hash(profile, QCryptographicHash::Sha1).toHex();
     QString user = userName();
     user.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
-    return QStringLiteral("zelmora-%1-%2").arg(user, QString::fromLatin1(hash.left(12)));
+    const QString name =
+        QStringLiteral("zelmora-%1-%2").arg(user, QString::fromLatin1(hash.left(12)));
+#ifndef Q_OS_WIN
+    // A bare name puts the socket in the shared temporary folder, where another user could take
+    // it first and be sent the files this user opens. The runtime folder is the user's own
+    // (mode 0700, checked by Qt). A socket's path must fit in sockaddr_un (108 bytes).
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) {
+        const QString path = QDir(runtime).filePath(name);
+        if (QFile::encodeName(path).size() < 100) {
+            return path;
+        }
+    }
+#endif
+    return name;
 }
 
 SingleInstance::SingleInstance(QString key, QObject* parent)

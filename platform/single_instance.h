@@ -5,7 +5,8 @@
 // The first instance listens on a local socket (a named pipe on Windows) under the key; a later
 // start connects, sends one line ("activate", or "open" with the file's path) and leaves. The
 // default key is made of the user name and a hash of the settings file's path, so a program started
-// with its own ZELMORA_PROFILE (tests, a portable copy) is an instance of its own. A socket left
+// with its own ZELMORA_PROFILE (tests, a portable copy) is an instance of its own; outside Windows
+// the socket lies in the user's runtime folder, which no other user can enter. A socket left
 // behind by an instance that crashed is removed when nobody answers on it.
 
 #include <QObject>

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -111,14 +112,30 @@ TEST(SingleInstance, ASocketLeftByACrashedInstanceIsTakenOver) {
     EXPECT_TRUE(activations.count() == 1 || activations.wait(5000));
 }
 
-TEST(SingleInstance, TheDefaultKeyFollowsTheProfile) {
+// In the shared temporary folder another user could listen under the key first and be sent the
+// names of the files this user opens.
+TEST(SingleInstance, TheDefaultKeyFollowsTheProfileInAFolderOnlyTheUserEnters) {
     const QByteArray saved = qgetenv("ZELMORA_PROFILE");
     qputenv("ZELMORA_PROFILE", "/tmp/one/zelmora.ini");
     const QString one = SingleInstance::defaultKey();
     qputenv("ZELMORA_PROFILE", "/tmp/two/zelmora.ini");
     const QString two = SingleInstance::defaultKey();
     EXPECT_NE(one, two);
-    EXPECT_FALSE(one.contains(QLatin1Char('/')));
+    const QFileInfo key(one);
+    ASSERT_TRUE(key.isAbsolute()) << one.toStdString();
+    const QFileInfo folder(key.absolutePath());
+    EXPECT_EQ(folder.ownerId(), ::getuid());
+    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions{});
+    EXPECT_TRUE(key.fileName().startsWith(QStringLiteral("zelmora-")));
+
+    SingleInstance first(one);
+    ASSERT_TRUE(first.claim());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    SingleInstance later(one);
+    EXPECT_FALSE(later.claim());
+    EXPECT_TRUE(activations.count() == 1 || activations.wait(5000));
     if (saved.isNull()) {
         qunsetenv("ZELMORA_PROFILE");
     } else {
