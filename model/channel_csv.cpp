@@ -361,8 +361,10 @@ void ReadTone(RowReader& r) {
     }
 }
 
+// A blank Mode or Power cell (a row typed into a spreadsheet) keeps what the dialog shows, as
+// a missing column does.
 void ReadMode(RowReader& r) {
-    if (!r.has("Mode")) {
+    if (!r.has("Mode") || r.value("Mode").empty()) {
         return;
     }
     const std::string mode = Lower(r.value("Mode"));
@@ -410,7 +412,7 @@ void ReadSkip(RowReader& r, int channel) {
 }
 
 void ReadPower(RowReader& r) {
-    if (!r.has("Power")) {
+    if (!r.has("Power") || r.value("Power").empty()) {
         return;
     }
     std::string folded;

@@ -180,6 +180,21 @@ TEST(ChannelImport, ARefusedRowStopsTheImportUnlessBadRowsAreSkipped) {
               std::string::npos);
 }
 
+TEST(ChannelImport, ABlankCellKeepsWhatTheDialogShowsAsAMissingColumnDoes) {
+    const std::string header = "Location,Frequency,Mode,Power,TStep\n";
+    RadioDocument document = NewDocument();
+    ASSERT_TRUE(Import(document, header + "5,146.52,AM,Low2,12.5\n").refused.empty());
+    const RadioDocument programmed = document;
+    const char* const rows[] = {"5,146.52,,Low2,12.5", "5,146.52,AM,,12.5", "5,146.52,AM,Low2,",
+                                "5,146.52, , ,"};
+    for (const char* row : rows) {
+        const ChannelImportResult result = Import(document, header + row + "\n");
+        EXPECT_EQ(Notes(result.refused), std::vector<std::string>{}) << row;
+        EXPECT_EQ(Notes(result.warnings), std::vector<std::string>{}) << row;
+        EXPECT_EQ(document, programmed) << row;
+    }
+}
+
 TEST(ChannelImport, AHandWrittenFileAsSuchFilesLookImports) {
     const std::string csv =
         "\xEF\xBB\xBFLocation,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
