@@ -601,6 +601,12 @@ ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start
         plan.error = "the file is larger than 4 MiB; a channel list is far smaller";
         return plan;
     }
+    // A spreadsheet's plain "CSV" on Windows is in the Windows code page, not UTF-8.
+    std::string converted;
+    if (!IsValidUtf8(text)) {
+        converted = Cp1252ToUtf8(text);
+        text = converted;
+    }
     const std::vector<CsvRow> rows = ReadCsv(text);
     if (rows.empty()) {
         plan.error = "the file holds no header line";

@@ -87,6 +87,17 @@ bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& out) {
 
 } // namespace
 
+bool IsValidUtf8(std::string_view text) {
+    std::size_t pos = 0;
+    char32_t c = 0;
+    while (pos < text.size()) {
+        if (!DecodeUtf8(text, pos, c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size());

@@ -14,4 +14,7 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 // A character without a Windows-1252 byte, and every malformed UTF-8 sequence, becomes "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// True when the whole text is well-formed UTF-8 (also for plain ASCII and the empty text).
+bool IsValidUtf8(std::string_view text);
+
 } // namespace zelmora

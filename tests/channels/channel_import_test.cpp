@@ -195,6 +195,25 @@ TEST(ChannelImport, ABlankCellKeepsWhatTheDialogShowsAsAMissingColumnDoes) {
     }
 }
 
+TEST(ChannelImport, AFileInTheWindowsCodePageKeepsItsAccentsAsAUtf8FileDoes) {
+    struct Case {
+        const char* encoding;
+        const char* comment; // "Café € 5"
+    };
+    const Case cases[] = {
+        {"UTF-8", "Caf\xC3\xA9 \xE2\x82\xAC 5"},
+        {"Windows-1252", "Caf\xE9 \x80 5"},
+    };
+    for (const Case& c : cases) {
+        RadioDocument document = NewDocument();
+        const ChannelImportResult result = Import(
+            document, std::string("Location,Frequency,Comment\r\n5,146.52,") + c.comment + "\r\n");
+        EXPECT_EQ(Notes(result.refused), std::vector<std::string>{}) << c.encoding;
+        EXPECT_EQ(Notes(result.warnings), std::vector<std::string>{}) << c.encoding;
+        EXPECT_EQ(document.channelComment(4), "Caf\xE9 \x80 5") << c.encoding;
+    }
+}
+
 TEST(ChannelImport, AHandWrittenFileAsSuchFilesLookImports) {
     const std::string csv =
         "\xEF\xBB\xBFLocation,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
