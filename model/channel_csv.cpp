@@ -115,7 +115,8 @@ std::optional<Decimal> ReadDecimal(std::string_view text, int decimals) {
         ++wholeDigits;
     }
     int fracDigits = 0;
-    if (i < t.size() && t[i] == '.') {
+    // A comma is the decimal mark where the spreadsheet's locale makes it one ("146,52").
+    if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
         for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) {
             if (fracDigits < decimals) {
                 d.scaled = d.scaled * 10 + (t[i] - '0');
@@ -202,7 +203,7 @@ std::optional<int> ToneIndexOf(std::string_view text) {
 
 std::optional<int> DcsIndexOf(std::string_view text) {
     const auto d = ReadDecimal(text, 0);
-    if (!d || text.find('.') != std::string_view::npos) {
+    if (!d || text.find_first_of(".,") != std::string_view::npos) {
         return std::nullopt;
     }
     const auto it = std::find(DcsCodeTable.begin(), DcsCodeTable.end(), d->scaled);
@@ -503,12 +504,43 @@ void ReadComment(RowReader& r, int channel) {
 std::optional<int> ReadLocation(RowReader& r) {
     const std::string text = r.value("Location");
     const auto d = ReadDecimal(text, 0);
-    if (!d || text.find('.') != std::string::npos || d->scaled < kFirstMemory ||
+    if (!d || text.find_first_of(".,") != std::string::npos || d->scaled < kFirstMemory ||
         d->scaled > kLastScanLimit) {
         r.refuse("Location", "'" + text + "' is not a channel number 1 to 80");
         return std::nullopt;
     }
     return static_cast<int>(d->scaled);
+}
+
+// The known columns by their place in the header, whatever the case of their names.
+std::map<std::string, std::size_t> HeaderColumns(const CsvRow& header) {
+    std::map<std::string, std::size_t> columns;
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        const std::string name = Trimmed(header.fields[i]);
+        for (const std::string_view known : ChannelCsvColumns) {
+            if (Lower(known) == Lower(name) && !columns.contains(std::string(known))) {
+                columns[std::string(known)] = i;
+            }
+        }
+    }
+    return columns;
+}
+
+// Where the comma is the decimal mark, spreadsheets separate the fields by semicolons; their
+// text export separates them by tabs. The header tells which: the separator that finds the
+// Frequency column.
+std::vector<CsvRow> ReadChannelRows(std::string_view text) {
+    std::vector<CsvRow> rows = ReadCsv(text);
+    if (rows.empty() || HeaderColumns(rows[0]).contains("Frequency")) {
+        return rows;
+    }
+    for (const char separator : {';', '\t'}) {
+        std::vector<CsvRow> other = ReadCsv(text, separator);
+        if (!other.empty() && HeaderColumns(other[0]).contains("Frequency")) {
+            return other;
+        }
+    }
+    return rows;
 }
 
 } // namespace
@@ -607,20 +639,12 @@ ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start
         converted = Cp1252ToUtf8(text);
         text = converted;
     }
-    const std::vector<CsvRow> rows = ReadCsv(text);
+    const std::vector<CsvRow> rows = ReadChannelRows(text);
     if (rows.empty()) {
         plan.error = "the file holds no header line";
         return plan;
     }
-    std::map<std::string, std::size_t> columns;
-    for (std::size_t i = 0; i < rows[0].fields.size(); ++i) {
-        const std::string name = Trimmed(rows[0].fields[i]);
-        for (const std::string_view known : ChannelCsvColumns) {
-            if (Lower(known) == Lower(name) && !columns.contains(std::string(known))) {
-                columns[std::string(known)] = i;
-            }
-        }
-    }
+    const std::map<std::string, std::size_t> columns = HeaderColumns(rows[0]);
     if (!columns.contains("Frequency")) {
         plan.error = "the header has no Frequency column";
         return plan;

@@ -13,7 +13,7 @@ bool IsBlankRow(const std::vector<std::string>& fields) {
 
 } // namespace
 
-std::vector<CsvRow> ReadCsv(std::string_view text) {
+std::vector<CsvRow> ReadCsv(std::string_view text, char separator) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
@@ -53,7 +53,7 @@ std::vector<CsvRow> ReadCsv(std::string_view text) {
         if (c == '"') {
             quoted = true;
             fieldUsed = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             row.fields.push_back(std::move(field));
             field.clear();
             fieldUsed = true;

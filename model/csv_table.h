@@ -16,8 +16,9 @@ struct CsvRow {
 };
 
 // Every row that holds anything; rows of empty fields only are left out. An unterminated
-// quote runs to the end of the text.
-std::vector<CsvRow> ReadCsv(std::string_view text);
+// quote runs to the end of the text. `separator`: ',' or, as other spreadsheets write, ';' or
+// a tab.
+std::vector<CsvRow> ReadCsv(std::string_view text, char separator = ',');
 
 // The field as it must be written: quoted when it holds a comma, a quote, a line break or
 // blanks at either end.

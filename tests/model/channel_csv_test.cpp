@@ -105,6 +105,37 @@ TEST(ChannelCsvImport, ReadsEveryWayOfWritingTheSameNumber) {
     EXPECT_TRUE(row.warnings.empty());
 }
 
+TEST(ChannelCsvImport, ReadsTheSameRowAsEachSpreadsheetSavesIt) {
+    struct Case {
+        const char* how;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"commas, decimal points",
+         "Location,Frequency,Duplex,Offset,Tone,rToneFreq,TStep\n5,146.94,-,0.6,Tone,88.5,12.5\n"},
+        {"commas, quoted decimal commas",
+         "Location,Frequency,Duplex,Offset,Tone,rToneFreq,TStep\r\n"
+         "\"5\",\"146,940000\",\"-\",\"0,6\",\"Tone\",\"88,5\",\"12,50\"\r\n"},
+        {"semicolons, decimal commas", "Location;Frequency;Duplex;Offset;Tone;rToneFreq;TStep\r\n5;"
+                                       "146,94;-;0,6;Tone;88,5;12,5\r\n"},
+        {"tabs", "Location\tFrequency\tDuplex\tOffset\tTone\trToneFreq\tTStep\n"
+                 "5\t146.94\t-\t0.6\tTone\t88.5\t12.5\n"},
+    };
+    for (const Case& c : cases) {
+        const ChannelCsvPlan plan = PlanChannelImport(c.text, std::nullopt);
+        ASSERT_FALSE(plan.error) << c.how << ": " << *plan.error;
+        ASSERT_EQ(plan.rows.size(), 1u) << c.how;
+        const ChannelRowPlan& row = plan.rows[0];
+        EXPECT_FALSE(row.refusal) << c.how << ": " << FormatCsvNote(*row.refusal);
+        EXPECT_TRUE(row.warnings.empty()) << c.how;
+        EXPECT_EQ(row.channel, 5) << c.how;
+        EXPECT_EQ(Field(row, "rx"), "146.94000") << c.how;
+        EXPECT_EQ(Field(row, "shift"), "0.60000") << c.how;
+        EXPECT_EQ(Field(row, "tone"), "88.5") << c.how;
+        EXPECT_EQ(Field(row, "step"), "12.5") << c.how;
+    }
+}
+
 TEST(ChannelCsvImport, RefusesWhatTheRadioCannotHold) {
     struct Case {
         const char*
@@ -132,6 +163,9 @@ TEST(ChannelCsvImport, RefusesWhatTheRadioCannotHold) {
         {"5,,146.52,,,,,,,FM,5,P", "row 2, Skip: the radio has no priority skip (P)"},
         {"5,caf\xC3\xA9,146.52,,,,,,,FM,5,",
          "row 2, Name: 'caf\xC3\xA9' holds characters outside the radio's character set"},
+        {"\"5,0\",,146.52,,,,,,,FM,5,", "row 2, Location: '5,0' is not a channel number 1 to 80"},
+        {"5,,146.52,,,DTCS,,,\"23,0\",FM,5,",
+         "row 2, DtcsCode: '23,0' is not a DCS code of this radio"},
         {"5,A.B,146.52,,,,,,,FM,5,",
          "row 2, Name: 'A.B' holds characters outside the radio's character set"},
     };
