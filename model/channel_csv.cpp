@@ -633,6 +633,10 @@ ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start
         plan.error = "the file is larger than 4 MiB; a channel list is far smaller";
         return plan;
     }
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        plan.error = "the file is UTF-16 text; save it as CSV in UTF-8 or the Windows code page";
+        return plan;
+    }
     // A spreadsheet's plain "CSV" on Windows is in the Windows code page, not UTF-8.
     std::string converted;
     if (!IsValidUtf8(text)) {

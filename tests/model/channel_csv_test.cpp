@@ -242,6 +242,10 @@ TEST(ChannelCsvImport, NamesWhatMakesTheWholeFileUnreadable) {
     EXPECT_EQ(*PlanChannelImport("", std::nullopt).error, "the file holds no header line");
     EXPECT_EQ(*PlanChannelImport("Location,Name\n1,A\n", std::nullopt).error,
               "the header has no Frequency column");
+    for (const std::string bom : {"\xFF\xFE", "\xFE\xFF"}) {
+        EXPECT_EQ(*PlanChannelImport(bom + "L\0o\0c\0", std::nullopt).error,
+                  "the file is UTF-16 text; save it as CSV in UTF-8 or the Windows code page");
+    }
     EXPECT_TRUE(PlanChannelImport("Frequency\n146.52\n", std::nullopt).error);
     EXPECT_FALSE(PlanChannelImport("Frequency\n146.52\n", 1).error);
 }
