@@ -37,16 +37,35 @@ std::optional<double> Number(std::string_view text) {
     }
 }
 
-// After blanks, a digit, or a point and a digit.
-bool StartsWithNumber(std::string_view text) {
-    const std::size_t at = text.find_first_not_of(" \t");
-    if (at == std::string_view::npos) {
+// A decimal number with a point, and perhaps a unit, as a frequency or shift is meant: "146.52",
+// ".6", "600 kHz", "5 MHz". The dialog would read "146,52" as 146 and "abc" as 0.
+bool IsDecimalWithUnit(std::string_view text) {
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+            ++i;
+        }
+    };
+    int digits = 0;
+    const auto skipDigits = [&] {
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
+            ++i;
+            ++digits;
+        }
+    };
+    skipBlanks();
+    skipDigits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        skipDigits();
+    }
+    if (digits == 0) {
         return false;
     }
-    const auto digit = [&](std::size_t i) {
-        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0;
-    };
-    return digit(at) || (text[at] == '.' && digit(at + 1));
+    skipBlanks();
+    std::string unit = Folded(text.substr(i));
+    unit.erase(unit.find_last_not_of('\t') + 1);
+    return unit.empty() || unit == "mhz" || unit == "khz" || unit == "m" || unit == "k";
 }
 
 // The item of a drop-down list that a value names: tones and steps by their number, DCS codes
@@ -138,8 +157,10 @@ std::optional<FillFailure> ApplyField(EditMemoryForm& form, const FillField& fie
             }
             return Unavailable(field, channel);
         }
-        if (field.number && !value.empty() && !StartsWithNumber(value)) {
-            return BadValue(field, ": '" + value + "' is not a number");
+        if (field.number && !value.empty() && !IsDecimalWithUnit(value)) {
+            const bool comma = value.find(',') != std::string::npos;
+            return BadValue(field, ": '" + value + "' is not a number" +
+                                       (comma ? " (the decimal mark is a point)" : ""));
         }
         const QString typed = QString::fromStdString(value);
         form.userType(field.control, typed);

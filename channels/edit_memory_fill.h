@@ -20,8 +20,9 @@ struct FillField {
     std::string_view name; // "offset", "rx", "tone", ... (zelmora-cli edit's options without --)
     FillFieldKind kind;
     int control;
-    // A frequency or shift: text that does not start with a number would silently read as 0 (and
-    // a receive frequency of 0 clears the memory), so it is refused. Empty text stays allowed.
+    // A frequency or shift: text that is not a decimal number (a unit may follow) would silently
+    // read as 0 or as its leading digits (a receive frequency of 0 clears the memory), so it is
+    // refused. Empty text stays allowed.
     bool number = false;
     // Characters the record keeps where the field itself takes more (the alpha tag of Home and
     // the VFOs), so that a longer text is reported as cut; 0 when the field's own limit holds.

@@ -67,6 +67,12 @@ TEST_F(CliEdit, StoresWhatTheDialogStores) {
          3,
          44000000},
         {"a VFO by name", {"vfo-uhf", "--rx", "442.5"}, -2, 44250000, 0, 500000},
+        {"a shift with its unit",
+         {"8", "--rx", "442.5 MHz", "--offset", "plus", "--shift", "5 MHz"},
+         8,
+         44250000,
+         2,
+         500000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,6 +145,10 @@ TEST_F(CliEdit, RefusalsWriteNothing) {
         {{"5", "--rx"}, 2, "--rx needs a value"},
         // Read as 0 by the dialog, such a text would clear the memory or zero the shift.
         {{"5", "--rx", "abc"}, 2, "--rx: 'abc' is not a number"},
+        {{"5", "--rx", "146,52"},
+         2,
+         "--rx: '146,52' is not a number (the decimal mark is a point)"},
+        {{"5", "--rx", "146.52.1"}, 2, "--rx: '146.52.1' is not a number"},
         {{"5", "--rx", "146.52", "--offset", "plus", "--shift", "MHz"},
          2,
          "--shift: 'MHz' is not a number"},
