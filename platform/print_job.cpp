@@ -1,8 +1,12 @@
 #include "platform/print_job.h"
 
+#include "model/file_io.h"
+#include "platform/fs_path.h"
 #include "platform/page_layout.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,6 +15,35 @@
 #include <QPdfWriter>
 
 namespace zelmora::platform {
+namespace {
+
+// A device or pipe (standard output, say) is written as it is; a file is replaced whole.
+PrintOutcome SavePdf(const QString& path, const QByteArray& pdf) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly)) {
+            return PrintOutcome::StartFailed;
+        }
+        const bool written = device.write(pdf) == pdf.size() && device.flush();
+        device.close();
+        return written && device.error() == QFileDevice::NoError ? PrintOutcome::Printed
+                                                                 : PrintOutcome::EndFailed;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pdf.constData());
+    switch (
+        SaveFileReplacing(ToFsPath(path), {bytes, static_cast<std::size_t>(pdf.size())}).status) {
+    case SaveStatus::Saved:
+        return PrintOutcome::Printed;
+    case SaveStatus::CannotCreate:
+        return PrintOutcome::StartFailed;
+    case SaveStatus::WriteFailed:
+        break;
+    }
+    return PrintOutcome::EndFailed;
+}
+
+} // namespace
 
 void ResponsivePrintMonitor::lineSent() {
     QCoreApplication::processEvents();
@@ -69,20 +102,21 @@ PrintOutcome printLinesToPdf(const QString& path, const PrintRequest& request,
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return PrintOutcome::StartFailed;
     }
+    // Made in memory first: the writer ignores failed writes to its file, and a job that fails
+    // or is cancelled must not cost the user the file already there.
+    QByteArray pdf;
     PrintOutcome outcome;
     {
-        QPdfWriter writer(path);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(options.dotsPerInch);
         writer.setPageLayout(
             QPageLayout(QPageSize(options.letterPaper ? QPageSize::Letter : QPageSize::A4),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         outcome = printLines(writer, request, monitor);
     }
-    // A file that could not be opened was never ours to remove.
-    if (outcome == PrintOutcome::Cancelled || outcome == PrintOutcome::EndFailed) {
-        QFile::remove(path);
-    }
-    return outcome;
+    return outcome == PrintOutcome::Printed ? SavePdf(path, pdf) : outcome;
 }
 
 } // namespace zelmora::platform

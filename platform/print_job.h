@@ -63,7 +63,9 @@ struct PdfOptions {
 
 // Writes the job to a PDF file, the whole page being the printable area. Needs a
 // QGuiApplication (the offscreen platform will do; without one the job fails to start), no
-// display and no printer. A job cancelled, or one the writer could not finish, leaves no file.
+// display and no printer. The file is saved whole once the job is done (SaveFileReplacing), so
+// a job cancelled or failed leaves no file of its own and any old one as it was; a device such
+// as standard output is written directly.
 PrintOutcome printLinesToPdf(const QString& path, const PrintRequest& request,
                              const PdfOptions& options = {}, PrintMonitor* monitor = nullptr);
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -177,6 +178,58 @@ TEST_F(PrintToPdf, AnEmptyListGivesOneBlankPageAndAnUnwritablePathFailsToStart) 
     ASSERT_EQ(printLinesToPdf(path("empty.pdf"), {}), PrintOutcome::Printed);
     EXPECT_EQ(pdfPageCount(path("empty.pdf")), 1);
     EXPECT_EQ(printLinesToPdf(path("no/such/folder/out.pdf"), {}), PrintOutcome::StartFailed);
+}
+
+// What is already at the path: a failed or cancelled job leaves it as it was and no file of its
+// own; a device gets the bytes and a full one is a failure, not a success.
+TEST_F(PrintToPdf, WhatIsAtThePathIsKeptUnlessTheWholeJobIsSaved) {
+    struct Case {
+        const char* name;
+        QString target;
+        bool cancel;
+        PrintOutcome outcome;
+        bool pdfAtTarget;
+    };
+    const QString old = path("old.pdf");
+    const QString link = path("link.pdf");
+    const QString folder = path("folder.pdf");
+    const Case cases[] = {
+        {"over an old file", old, false, PrintOutcome::Printed, true},
+        {"cancelled over an old file", old, true, PrintOutcome::Cancelled, false},
+        {"through a symbolic link", link, false, PrintOutcome::Printed, true},
+        {"a folder", folder, false, PrintOutcome::StartFailed, false},
+        {"a device without space", QStringLiteral("/dev/full"), false, PrintOutcome::EndFailed,
+         false},
+    };
+    const auto lines = numberedLines(linesPerPage() + 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString& name : {old, path("linked.pdf")}) {
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("old");
+        }
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(path("linked.pdf"), link));
+        RecordingMonitor monitor;
+        monitor.cancelAtLine = c.cancel ? 1 : -1;
+
+        EXPECT_EQ(printLinesToPdf(c.target, {lines}, {}, &monitor), c.outcome);
+
+        if (c.pdfAtTarget) {
+            EXPECT_EQ(pdfPageCount(c.target), 2);
+        } else if (c.target == old) {
+            QFile kept(old);
+            EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), "old");
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        const QStringList files =
+            QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        EXPECT_EQ(files.size(), 3) << files.join(u' ').toStdString();
+    }
 }
 
 } // namespace
