@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <system_error>
 
 namespace zelmora::cli {
 namespace {
@@ -24,7 +25,7 @@ const Command kPrint{
     "Writes to OUT.pdf the pages that File > Print sends to a printer: the listing of `list`,\n"
     "half an inch in from the left and top of the page, in the listing's fixed-pitch font,\n"
     "N copies one after another (default 1), each copy's pages numbered from 1. No printer or\n"
-    "display is needed. An existing OUT.pdf is replaced.\n",
+    "display is needed. An existing OUT.pdf is replaced, but never FILE itself.\n",
     &RunPrint};
 
 constexpr int kMostCopies = 999;
@@ -66,6 +67,13 @@ int RunPrint(const std::vector<std::string>& args, CommandIo& io) {
     }
     RadioDocument document;
     if (!LoadInput(input, document, io)) {
+        return kExitFailure;
+    }
+    // The PDF replaces what is at OUT: never the radio data file being printed.
+    std::error_code same;
+    if (std::filesystem::equivalent(PathFromUtf8(input.input), PathFromUtf8(pdf), same)) {
+        io.err << "zelmora-cli print: " << PrintableText(pdf)
+               << " is the file being printed; the PDF would replace it\n";
         return kExitFailure;
     }
     const std::string fileName = PathToUtf8(PathFromUtf8(input.input).filename());

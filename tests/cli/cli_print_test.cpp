@@ -2,6 +2,8 @@
 
 #include "tests/cli/cli_runner.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -71,6 +73,36 @@ TEST_F(CliPrint, RefusalsAndFailures) {
     const CliRun run = RunCli({"print", file_, "--pdf", dir_.filePath("no/such/dir/out.pdf")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("out.pdf"), std::string::npos);
+}
+
+// Where the PDF cannot go: the command says which file and why, exits 1, and the radio data file
+// it prints is never the one replaced (not even through a link).
+TEST(CliPrintTargets, APdfThatCannotBeWrittenFailsAndKeepsTheInput) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("radio.rdf");
+    ASSERT_EQ(RunCli({"new", file}).exitCode, 0);
+    const std::string bytes = ReadAll(file);
+    const QString link = dir.filePath("link.pdf");
+    ASSERT_TRUE(QFile::link(file, link));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.pdf")));
+    const std::string sameFile = " is the file being printed; the PDF would replace it\n";
+    struct Case {
+        QString pdf;
+        std::string err;
+    };
+    const Case cases[] = {
+        {file, "zelmora-cli print: " + file.toStdString() + sameFile},
+        {link, "zelmora-cli print: " + link.toStdString() + sameFile},
+        {dir.filePath("folder.pdf"),
+         "Cannot create file:\n" + dir.filePath("folder.pdf").toStdString() + "\n"},
+        {"/dev/full", "Error writing file:\n/dev/full\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli({"print", file, "--pdf", c.pdf});
+        EXPECT_EQ(run.exitCode, 1) << c.pdf.toStdString();
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(ReadAll(file) == bytes) << c.pdf.toStdString();
+    }
 }
 
 } // namespace
