@@ -20,15 +20,24 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, unsi
 
 SaveResult SaveFileReplacing(const std::filesystem::path& path,
                              std::span<const std::uint8_t> bytes) {
+    // Followed link by link rather than resolved as a whole, so that a link to a file not made
+    // yet names that file instead of being replaced itself.
+    constexpr int kMostLinks = 40;
+    std::filesystem::path target = path;
     std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
-        return file_io_detail::SaveOver(path, bytes);
+    for (int links = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(target, error));
+         ++links) {
+        if (links == kMostLinks) {
+            return {SaveStatus::CannotCreate,
+                    std::make_error_code(std::errc::too_many_symbolic_link_levels).message()};
+        }
+        const auto next = std::filesystem::read_symlink(target, error);
+        if (error) {
+            return {SaveStatus::CannotCreate, error.message()};
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    const auto resolved = std::filesystem::weakly_canonical(path, error);
-    if (error) {
-        return {SaveStatus::CannotCreate, error.message()};
-    }
-    return file_io_detail::SaveOver(resolved, bytes);
+    return file_io_detail::SaveOver(target, bytes);
 }
 
 } // namespace zelmora

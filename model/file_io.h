@@ -40,9 +40,10 @@ struct SaveResult {
 
 // Saves `bytes` as the file at `path` without ever leaving it half written: writes a temporary
 // file beside it, flushes that to the disk and renames it over the old file (on POSIX with the
-// old file's mode). A symbolic link is followed and the file it names is replaced. A target that is
-// not a regular file, or that the user may not write (read-only), is refused although the rename
-// alone could replace it. On failure the temporary file is removed and any old file is whole.
+// old file's mode). A symbolic link is followed and the file it names is replaced, or made when
+// it does not exist yet. A target that is not a regular file, or that the user may not write
+// (read-only), is refused although the rename alone could replace it. On failure the temporary
+// file is removed and any old file is whole.
 SaveResult SaveFileReplacing(const std::filesystem::path& path,
                              std::span<const std::uint8_t> bytes);
 

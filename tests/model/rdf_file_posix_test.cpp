@@ -71,6 +71,40 @@ TEST_F(RdfFileTest, SaveThroughASymbolicLinkReplacesTheFileItNames) {
     EXPECT_EQ(ReadBytes(real), Bytes(document));
 }
 
+// A link is followed however it is written, also to a file that does not exist yet: the save
+// makes that file and the link stays.
+TEST_F(RdfFileTest, SaveThroughALinkWritesWhereTheLinkPoints) {
+    struct Case {
+        const char* name;
+        const char* link;
+        const char* pointsTo;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"to a missing file", "missing.rdf", "new.rdf", "new.rdf"},
+        {"relative, from a subfolder", "sub/up.rdf", "../real.rdf", "real.rdf"},
+        {"to a missing file in a subfolder", "down.rdf", "sub/made.rdf", "sub/made.rdf"},
+        {"to another link", "chain.rdf", "missing.rdf", "new.rdf"},
+    };
+    fs::create_directory(PathOf("sub"));
+    WriteBytes("real.rdf", {1, 2, 3});
+    for (const Case& c : cases) {
+        fs::create_symlink(c.pointsTo, PathOf(c.link));
+    }
+    std::uint8_t mark = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(PathOf("new.rdf"));
+        RadioDocument document = NewDocument();
+        document.data()[doc::kImage] = ++mark; // each case's save is its own
+        CollectingMessageSink sink;
+        EXPECT_TRUE(WriteRadioDataFile(sink, document, PathOf(c.link)));
+        EXPECT_TRUE(sink.messages().empty());
+        EXPECT_TRUE(fs::is_symlink(PathOf(c.link)));
+        EXPECT_EQ(ReadBytes(PathOf(c.written)), Bytes(document));
+    }
+}
+
 // The user may write the file but not the folder: the temporary file cannot be made there, so
 // the old file stays as it is.
 TEST_F(RdfFileTest, SaveIntoAReadOnlyDirectoryKeepsTheOldFile) {
