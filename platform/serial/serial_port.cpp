@@ -101,10 +101,10 @@ PortOpenResult SerialPort::open(const QString& device, const LineSettings& setti
     }
 #ifdef Q_OS_UNIX
     if (!QFileInfo::exists(device)) {
-        return {PortOpenError::Unsupported, QStringLiteral("No such device")};
+        return {PortOpenError::NoSuchDevice, QStringLiteral("No such device")};
     }
     if (!IsCharacterDevice(device)) {
-        return {PortOpenError::Unsupported, QStringLiteral("Not a serial device")};
+        return {PortOpenError::NotASerialDevice, QStringLiteral("Not a serial device")};
     }
 #endif
 
@@ -341,6 +341,8 @@ QString PortOpenMessage(const QString& displayName, const QString& device,
         reason = QStringLiteral("Device already open.");
         break;
     case PortOpenError::Unsupported:
+    case PortOpenError::NoSuchDevice:
+    case PortOpenError::NotASerialDevice:
         reason = QStringLiteral("Unsupported device.");
         break;
     case PortOpenError::NoPermission:
@@ -349,6 +351,16 @@ QString PortOpenMessage(const QString& displayName, const QString& device,
         break;
     }
     QString message = displayName + QStringLiteral(": ") + reason;
+    // What is wrong with the name, which "Unsupported device" alone does not say.
+    if (result.error == PortOpenError::NoSuchDevice) {
+        message += QStringLiteral("\nThere is no device %1. Check the port's name, and that the "
+                                  "cable's adapter is plugged in.")
+                       .arg(device);
+    } else if (result.error == PortOpenError::NotASerialDevice) {
+        message += QStringLiteral("\n%1 is not a serial device. Name the device of the clone "
+                                  "cable (such as /dev/ttyUSB0).")
+                       .arg(device);
+    }
     if (result.error == PortOpenError::NoPermission) {
 #ifdef Q_OS_UNIX
         const QString group = DeviceGroup(device);

@@ -25,11 +25,13 @@ namespace zelmora::platform {
 
 enum class PortOpenError {
     None,
-    InUse,        // busy or locked by another program
-    AlreadyOpen,  // already open in this program
-    Unsupported,  // no such device, or not a serial device
-    NoPermission, // the user may not use the device
-    Other,        // any other failure
+    InUse,            // busy or locked by another program
+    AlreadyOpen,      // already open in this program
+    Unsupported,      // the device cannot be a serial port
+    NoSuchDevice,     // nothing of that name: mistyped, or the adapter is unplugged
+    NotASerialDevice, // a plain file, a folder: not a device at all
+    NoPermission,     // the user may not use the device
+    Other,            // any other failure
 };
 
 struct PortOpenResult {

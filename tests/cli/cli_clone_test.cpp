@@ -140,7 +140,7 @@ TEST_F(CliCloneTest, RefusalsBeforeAnyTransfer) {
     struct Case {
         QStringList arguments;
         int exitCode;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {{"read", Q(out)}, 2, "no port named"},
@@ -157,6 +157,16 @@ TEST_F(CliCloneTest, RefusalsBeforeAnyTransfer) {
           Q(folder.path("missing.rdf")), Q(existing)},
          1,
          "Cannot open file"},
+        // A port name that is wrong says what is there instead, for each clone command.
+        {{"read", "--port", "/dev/zelmora-no-such-port", Q(out)},
+         1,
+         "There is no device /dev/zelmora-no-such-port."},
+        {{"write", "--port", Q(existing), Q(existing)},
+         1,
+         Q(existing).toStdString() + " is not a serial device."},
+        {{"verify", "--port", Q(folder.path("")), Q(existing)},
+         1,
+         Q(folder.path("")).toStdString() + " is not a serial device."},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);

@@ -86,7 +86,10 @@ TEST_F(PortSetup, APortThatCannotBeOpenedIsReportedAndTheOldOneOpenedAgain) {
 
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, missing + QStringLiteral(": Unsupported device."));
+    // The old first line, then what is wrong with the typed name.
+    const QString expected =
+        missing + QStringLiteral(": Unsupported device.\nThere is no device ") + missing;
+    EXPECT_TRUE(shown[0].text.startsWith(expected)) << shown[0].text.toStdString();
     EXPECT_EQ(shown[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(script.shown().size(), 2u);
     EXPECT_FALSE(profile.read(QStringLiteral("Com")).has_value());

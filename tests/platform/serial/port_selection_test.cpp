@@ -110,6 +110,22 @@ TEST(PortOpenMessage, NamesThePortAndTheReason) {
               "/dev/ttyUSB0: Device in use.");
 }
 
+TEST(PortOpenMessage, AWrongNameSaysWhatIsThereAndWhatToDo) {
+    // The first line as ever; the second names the device the port stands for.
+    struct Case {
+        PortOpenError error;
+        const char* advice;
+    };
+    for (const Case c :
+         {Case{PortOpenError::NoSuchDevice, "There is no device /dev/ttyS2."},
+          Case{PortOpenError::NotASerialDevice, "/dev/ttyS2 is not a serial device."}}) {
+        const QStringList lines = PortOpenMessage("COM3", "/dev/ttyS2", {c.error, {}}).split('\n');
+        ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
+        EXPECT_EQ(lines[0], "COM3: Unsupported device.");
+        EXPECT_TRUE(lines[1].startsWith(c.advice)) << lines[1].toStdString();
+    }
+}
+
 TEST(PortOpenMessage, PermissionFailureTellsHowToGetAccess) {
     QTemporaryDir dir;
     const QString device = dir.filePath("ttyFAKE");

@@ -136,8 +136,9 @@ TEST(SerialPortOpen, RefusesWhatIsNotAUsableSerialDevice) {
         PortOpenError expected;
     };
     const Case cases[] = {
-        {dir.filePath("missing"), PortOpenError::Unsupported},
-        {plainFile, PortOpenError::Unsupported},
+        {dir.filePath("missing"), PortOpenError::NoSuchDevice},
+        {plainFile, PortOpenError::NotASerialDevice},
+        {dir.path(), PortOpenError::NotASerialDevice},
         {"", PortOpenError::Unsupported},
         {pty.devicePath(), PortOpenError::AlreadyOpen},
     };
@@ -167,7 +168,9 @@ TEST(SerialLink, HoldsTheChosenPortAndTellsWhyAnOpenFailed) {
 
     CurrentPortSelection() = {0, "/dev/zelmora-no-such-port"};
     EXPECT_FALSE(OpenSerialPort(kCloneLineSettings, hooks));
-    EXPECT_EQ(shown, QStringList{"/dev/zelmora-no-such-port: Unsupported device."});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("/dev/zelmora-no-such-port: Unsupported device.\n"))
+        << shown[0].toStdString();
     EXPECT_FALSE(IsSerialPortOpen());
     EXPECT_EQ(SerialPortId(), -1);
 
