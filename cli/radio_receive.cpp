@@ -71,6 +71,9 @@ bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, s
     const bool received = session.run(*port, reader, [] { return true; });
     CloseClonePort(request.trace);
     if (!received) {
+        if (!session.interrupted() && !request.failureAdvice.empty()) {
+            err << request.failureAdvice << "\n";
+        }
         return false;
     }
     link::TakeChannelNamesFromAlphaTags(document);

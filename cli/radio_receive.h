@@ -23,6 +23,9 @@ struct ReceiveRequest {
     std::string device;
     int waitSeconds = 0; // 0: wait until interrupted
     link::SerialTrace* trace = nullptr;
+    // Said after a transfer that began and failed (not one the user interrupted): what the
+    // user does now, which the transfer's own message ("Checksum Error") does not say.
+    std::string failureAdvice;
 };
 
 // Opens the port, waits for the radio to send and fills `document` (made a new document first)

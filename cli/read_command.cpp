@@ -117,7 +117,9 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io) {
     }
 
     RadioDocument document;
-    if (!ReceiveRadioImage({device, waitSeconds, trace.get()}, document, io.err)) {
+    const std::string advice =
+        "Nothing was saved. Start the radio's clone sending mode and repeat the read.";
+    if (!ReceiveRadioImage({device, waitSeconds, trace.get(), advice}, document, io.err)) {
         return kExitFailure;
     }
     if (const auto damaged = ImplausibleParts(document); !damaged.empty()) {

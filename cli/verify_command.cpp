@@ -82,7 +82,9 @@ int RunVerify(const std::vector<std::string>& args, CommandIo& io) {
     }
 
     RadioDocument radio;
-    if (!ReceiveRadioImage({device, waitSeconds, trace.get()}, radio, io.err)) {
+    const std::string advice = "Nothing was compared. Start the radio's clone sending mode and "
+                               "repeat the verify.";
+    if (!ReceiveRadioImage({device, waitSeconds, trace.get(), advice}, radio, io.err)) {
         return kExitFailure;
     }
     const auto differences = ImageDifferences(written, radio);

@@ -105,6 +105,10 @@ int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
     });
     CloseClonePort(trace.get());
     if (!sent) {
+        if (!session.interrupted()) {
+            io.err << "The write did not complete. Turn the radio off and on, start its clone "
+                      "receiving mode and repeat the write.\n";
+        }
         return kExitFailure;
     }
     if (writer.echoMismatches() > 0) {

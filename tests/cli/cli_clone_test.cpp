@@ -57,6 +57,9 @@ TEST_P(CliFailedReadTest, ExitsWithTheMessageAndWritesNoFile) {
                               QStringList{Q(out)});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_TRUE(Contains(run.err, GetParam().message)) << run.err;
+    EXPECT_TRUE(Contains(run.err, "Nothing was saved. Start the radio's clone sending mode"))
+        << "the tool says what to do now:\n"
+        << run.err;
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
@@ -92,7 +95,9 @@ TEST_F(CliCloneTest, TerminationCancelsTheReadCleanly) {
     ASSERT_TRUE(cli.waitForFinished(5000));
     EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(cli.exitCode(), 1);
-    EXPECT_TRUE(cli.readAllStandardError().contains("Cancelled."));
+    const QByteArray err = cli.readAllStandardError();
+    EXPECT_TRUE(err.contains("Cancelled.")) << err.toStdString();
+    EXPECT_FALSE(err.contains("repeat the read")) << "the user stopped it: no advice";
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
@@ -131,6 +136,7 @@ TEST_F(CliCloneTest, WriteWithoutAWholeEchoIsASendDataError) {
         const CliRun run = RunCli({"write", "--port", radio.device, Q(in)});
         EXPECT_EQ(run.exitCode, 1) << fault.join(' ').toStdString();
         EXPECT_TRUE(Contains(run.err, "Send data error")) << run.err;
+        EXPECT_TRUE(Contains(run.err, "The write did not complete.")) << run.err;
     }
 }
 

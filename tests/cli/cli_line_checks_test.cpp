@@ -183,6 +183,16 @@ TEST_F(CliLineChecksTest, VerifyReportsAMatchOrNamesTheChangedChannel) {
         << "verify leaves the file alone";
 }
 
+TEST_F(CliLineChecksTest, AVerifyWhoseReadFailsComparesNothingAndSaysSo) {
+    const auto written = folder.write("written.rdf", document);
+    Radio radio({"send", Q(folder.write("radio.rdf", document)), "--fast", "--delay", "500",
+                 "--bad-checksum"});
+    const CliRun run = RunCli({"verify", "--port", radio.device, Q(written)});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(Contains(run.err, "Checksum Error\nNothing was compared.")) << run.err;
+    EXPECT_EQ(run.out, "") << "no verdict on an image that did not arrive";
+}
+
 TEST_F(CliLineChecksTest, AMistypedFolderFailsBeforeThePortIsOpened) {
     const auto file = folder.write("plain.rdf", document);
     for (const auto& out : {folder.path("no-such-folder") / "out.rdf", file / "out.rdf"}) {
