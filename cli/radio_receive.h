@@ -5,6 +5,7 @@
 #include "link/serial_trace.h"
 #include "model/radio_document.h"
 
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@ namespace zelmora::cli {
 // on `err`.
 std::unique_ptr<link::SerialTrace> OpenTraceFile(const std::string& file, std::ostream& err,
                                                  bool& ok);
+
+// True when the trace file named would be one of `files` (the same path, or a link to it):
+// creating the trace would empty that radio data file. Empty names match nothing.
+bool TraceWouldReplace(const std::string& trace, std::initializer_list<std::string> files);
 
 // The value of --wait: a whole number of seconds above 0.
 bool ParseWaitSeconds(const std::string& text, int& seconds);

@@ -106,6 +106,10 @@ int RunRead(const std::vector<std::string>& args, CommandIo& io) {
     if (file.empty()) {
         return UsageError(kRead, io, "no file named");
     }
+    if (TraceWouldReplace(traceFile, {file})) {
+        return UsageError(kRead, io,
+                          "--trace names " + traceFile + ": give the trace a file of its own");
+    }
     const auto path = PathFromUtf8(file);
     if (RefusesToReplace(path, file, force, io.err) || !CanCreateIn(path, file, io.err)) {
         return kExitFailure;

@@ -65,6 +65,10 @@ int RunVerify(const std::vector<std::string>& args, CommandIo& io) {
     if (file.empty()) {
         return UsageError(kVerify, io, "no file named");
     }
+    if (TraceWouldReplace(traceFile, {file, templateFile})) {
+        return UsageError(kVerify, io,
+                          "--trace names " + traceFile + ": give the trace a file of its own");
+    }
 
     StreamMessageSink sink(io.err);
     RadioDocument written;

@@ -68,6 +68,10 @@ int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
     if (file.empty()) {
         return UsageError(kWrite, io, "no file named");
     }
+    if (TraceWouldReplace(traceFile, {file, templateFile})) {
+        return UsageError(kWrite, io,
+                          "--trace names " + traceFile + ": give the trace a file of its own");
+    }
 
     StreamMessageSink sink(io.err);
     RadioDocument document;

@@ -92,6 +92,35 @@ TEST_F(CliLineChecksTest, TheTraceOfAGoodReadHoldsEveryByteInOrderWithRisingTime
     EXPECT_TRUE(BytesOf(lines, "out").empty()) << "a read sends nothing";
 }
 
+TEST_F(CliLineChecksTest, ATraceNamingTheRadioDataFileIsRefusedAndTheFileKept) {
+    const auto mine = folder.write("mine.rdf", document);
+    const auto templ = folder.write("template.rdf", test_support::PatternDocument(40));
+    std::filesystem::create_directory(folder.path("sub"));
+    const QString port = "/dev/zelmora-no-such-port";
+    const QString fresh = Q(folder.path("fresh.rdf"));
+    const QStringList cases[] = {
+        {"write", "--port", port, "--trace", Q(mine), Q(mine)},
+        {"write", "--port", port, "--template", Q(templ), "--trace", Q(templ), Q(mine)},
+        {"verify", "--port", port, "--trace", Q(mine), Q(mine)},
+        {"verify", "--port", port, "--template", Q(templ), "--trace", Q(templ), Q(mine)},
+        {"read", "--port", port, "--force", "--trace", Q(mine), Q(mine)},
+        // Another spelling of a file that is not there yet.
+        {"read", "--port", port, "--trace", Q(folder.path("sub") / ".." / "fresh.rdf"), fresh},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_TRUE(Contains(run.err, "give the trace a file of its own")) << run.err;
+        const auto kept = RdfFolder::load(mine);
+        ASSERT_TRUE(kept.has_value()) << "the radio data file was emptied";
+        EXPECT_TRUE(
+            std::equal(document.image().begin(), document.image().end(), kept->image().begin()));
+        EXPECT_TRUE(RdfFolder::load(templ).has_value()) << "the template was emptied";
+        EXPECT_FALSE(std::filesystem::exists(folder.path("fresh.rdf")));
+    }
+}
+
 TEST_F(CliLineChecksTest, TheTraceOfAWriteHoldsWhatWentOutAndWhatCameBack) {
     Radio radio({"receive", Q(folder.path("got.rdf")), "--fast", "--delay", "0"});
     const auto trace = folder.path("write-trace.txt");
