@@ -1,6 +1,7 @@
 #include "cli/cli_support.h"
 
 #include "cli/command.h"
+#include "model/path_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -55,6 +56,39 @@ int ReportUnwrittenOutput(OutputBuffer& out, std::ostream& err, int exitCode) {
     }
     err << "zelmora-cli: cannot write to standard output: " << std::strerror(error) << "\n";
     return exitCode == kExitSuccess ? kExitFailure : exitCode;
+}
+
+namespace {
+
+// Passes messages on and notes whether one of them named the file.
+class NamingSink final : public MessageSink {
+public:
+    NamingSink(std::ostream& err, std::string shownName)
+        : out_(err), shownName_(std::move(shownName)) {}
+    MessageAnswer show(const Message& message) override {
+        named_ = named_ || message.text.find(shownName_) != std::string::npos;
+        return out_.show(message);
+    }
+    bool named() const { return named_; }
+
+private:
+    StreamMessageSink out_;
+    std::string shownName_;
+    bool named_ = false;
+};
+
+} // namespace
+
+bool LoadNamingTheFile(const std::string& argument, std::ostream& err,
+                       const std::function<bool(MessageSink&)>& load) {
+    NamingSink sink(err, PathToUtf8(PathFromUtf8(argument)));
+    if (load(sink)) {
+        return true;
+    }
+    if (!sink.named()) {
+        err << "(in " << PrintableText(argument) << ")\n";
+    }
+    return false;
 }
 
 bool RefusesToReplace(const std::filesystem::path& path, const std::string& argument, bool force,

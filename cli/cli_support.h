@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <streambuf>
 #include <string>
@@ -41,5 +42,11 @@ int ReportUnwrittenOutput(OutputBuffer& out, std::ostream& err, int exitCode);
 // True (after saying so on io.err) when `path` exists and may not be replaced.
 bool RefusesToReplace(const std::filesystem::path& path, const std::string& argument, bool force,
                       std::ostream& err);
+
+// For commands of two files, where "Radio data file has invalid format" could be about either:
+// runs `load` with its messages on `err` and, when it fails with no message naming `argument`,
+// adds the line "(in ARGUMENT)".
+bool LoadNamingTheFile(const std::string& argument, std::ostream& err,
+                       const std::function<bool(MessageSink&)>& load);
 
 } // namespace zelmora::cli

@@ -3,9 +3,8 @@
 
 #include "cli/cli_support.h"
 #include "cli/command.h"
+#include "cli/document_output.h"
 #include "model/diagnostic_listing.h"
-#include "model/path_text.h"
-#include "model/rdf_file.h"
 
 #include <ostream>
 
@@ -28,9 +27,7 @@ int RunCompare(const std::vector<std::string>& args, CommandIo& io) {
     }
     RadioDocument current;
     RadioDocument reference;
-    StreamMessageSink sink(io.err);
-    if (!LoadRadioDataFile(sink, current, PathFromUtf8(args[0])) ||
-        !LoadRadioDataFile(sink, reference, PathFromUtf8(args[1]))) {
+    if (!LoadInputOfTwo(args[0], current, io) || !LoadInputOfTwo(args[1], reference, io)) {
         return kExitFailure;
     }
     for (const auto& line : ReferenceCompareLines(current, reference)) {

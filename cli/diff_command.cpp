@@ -36,7 +36,7 @@ int RunDiff(const std::vector<std::string>& args, CommandIo& io) {
     }
     RadioDocument a;
     RadioDocument b;
-    if (!LoadInput({files[0], {}, false}, a, io) || !LoadInput({files[1], {}, false}, b, io)) {
+    if (!LoadInputOfTwo(files[0], a, io) || !LoadInputOfTwo(files[1], b, io)) {
         return kExitUsage; // diff's own convention: 2 for any error
     }
     const std::vector<std::string> lines = DiffDocuments(a, b);

@@ -13,6 +13,12 @@ bool LoadInput(const DocumentOutput& target, RadioDocument& document, CommandIo&
     return LoadRadioDataFile(sink, document, PathFromUtf8(target.input));
 }
 
+bool LoadInputOfTwo(const std::string& input, RadioDocument& document, CommandIo& io) {
+    return LoadNamingTheFile(input, io.err, [&](MessageSink& sink) {
+        return LoadRadioDataFile(sink, document, PathFromUtf8(input));
+    });
+}
+
 bool OutputIsWritable(const DocumentOutput& target, CommandIo& io) {
     return !target.output ||
            !RefusesToReplace(PathFromUtf8(*target.output), *target.output, target.force, io.err);

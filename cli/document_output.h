@@ -20,6 +20,10 @@ struct DocumentOutput {
 // Loads `target.input`; false after the loader's message on io.err.
 bool LoadInput(const DocumentOutput& target, RadioDocument& document, CommandIo& io);
 
+// The same for one of two files on the line: a message that does not name the file is followed
+// by the line "(in FILE)".
+bool LoadInputOfTwo(const std::string& input, RadioDocument& document, CommandIo& io);
+
 // Checked before the change is made, so that a refused OUT costs the user nothing.
 bool OutputIsWritable(const DocumentOutput& target, CommandIo& io);
 

@@ -71,14 +71,16 @@ int RunMerge(const std::vector<std::string>& args, CommandIo& io) {
     }
 
     RadioDocument document;
-    if (!LoadInput(target, document, io)) {
+    if (!LoadInputOfTwo(target.input, document, io)) {
+        return kExitFailure;
+    }
+    MergeSource source;
+    if (!LoadNamingTheFile(sourceName, io.err, [&](MessageSink& sink) {
+            return LoadMergeSource(sink, source, PathFromUtf8(sourceName));
+        })) {
         return kExitFailure;
     }
     StreamMessageSink messages(io.err);
-    MergeSource source;
-    if (!LoadMergeSource(messages, source, PathFromUtf8(sourceName))) {
-        return kExitFailure;
-    }
     if (!OutputIsWritable(target, io)) {
         return kExitFailure;
     }

@@ -132,6 +132,49 @@ TEST_F(CliFileCommands, CheckReportsTheLoadersMessage) {
     }
 }
 
+// With two files on the line, a loader's message that does not name its file is followed by the
+// name of the file it is about; one that names it stays as it is.
+TEST_F(CliFileCommands, CommandsOfTwoFilesSayWhichFileFailedToLoad) {
+    const QString good = newFile("good.rdf");
+    const QString cut = path("cut.rdf");
+    WriteAll(cut, ReadAll(good).substr(0, 1000));
+    std::string other = ReadAll(good);
+    other.replace(4, 4, "7800");
+    const QString otherRadio = path("other radio.rdf");
+    WriteAll(otherRadio, other);
+    const QString missing = path("missing.rdf");
+    const std::string inCut =
+        "Radio data file has invalid format\n(in " + cut.toStdString() + ")\n";
+    const std::string inOther = "Radio data file for for different radio:\nYaesu FT-3000\n(in " +
+                                otherRadio.toStdString() + ")\n";
+    const std::string isMissing = "Cannot open file:\n" + missing.toStdString() + "\n";
+
+    struct Case {
+        QStringList args;
+        int exitCode;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"compare", cut, good}, 1, inCut},
+        {{"compare", good, cut}, 1, inCut},
+        {{"compare", good, otherRadio}, 1, inOther},
+        {{"compare", good, missing}, 1, isMissing},
+        {{"diff", good, cut}, 2, inCut},
+        {{"diff", otherRadio, good}, 2, inOther},
+        {{"diff", missing, good}, 2, isMissing},
+        {{"merge", cut, good}, 1, inCut},
+        {{"merge", good, cut}, 1, inCut},
+        {{"merge", otherRadio, good}, 1, inOther},
+        {{"merge", good, missing}, 1, isMissing},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.err, c.err) << c.args.join(' ').toStdString();
+    }
+    EXPECT_EQ(ReadAll(good).size(), zelmora::kDocumentSize);
+}
+
 // dump, compare and list print the program's own listings of the files they are given; what
 // the lines hold is tested with the listings themselves.
 TEST_F(CliFileCommands, ListingCommandsPrintTheListingsOfTheirFiles) {
