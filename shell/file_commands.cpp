@@ -38,9 +38,17 @@ void TakeFileName(DocumentState& state, const QString& path) {
     state.Untitled = false;
 }
 
-bool WriteCurrentDocument(const Documents& documents, QWidget* owner, const QString& path) {
+// Writes the current document as a save does, with the channel summaries made from the image;
+// only once the file is written does the document take them, so a save that is cancelled or
+// fails leaves it as it was (no change to undo, no star).
+bool WriteCurrentDocument(Documents& documents, QWidget* owner, const QString& path) {
+    RadioDocument saved = documents.currentDocument;
+    BuildChannelSummaries(saved);
     platform::MessageBoxSink sink(owner);
-    return WriteRadioDataFile(sink, documents.currentDocument, platform::ToFsPath(path));
+    if (!WriteRadioDataFile(sink, saved, platform::ToFsPath(path)))
+        return false;
+    documents.currentDocument = saved;
+    return true;
 }
 
 bool LoadIntoWorkBuffer(Documents& documents, QWidget* owner, const QString& path) {
@@ -128,7 +136,6 @@ bool SaveDocument(Documents& documents, Settings& settings, const Windows& windo
     PanelToDocument(documents, windows);
     if (documents.state.Untitled)
         return SaveDocumentAs(documents, settings, windows);
-    BuildChannelSummaries(documents.currentDocument);
     if (!WriteCurrentDocument(documents, windows.ownerWindow(), documents.state.CurrentPath))
         return false;
     documents.markSaved();
@@ -139,7 +146,6 @@ bool SaveDocument(Documents& documents, Settings& settings, const Windows& windo
 
 bool SaveDocumentAs(Documents& documents, Settings& settings, const Windows& windows) {
     PanelToDocument(documents, windows);
-    BuildChannelSummaries(documents.currentDocument);
     DocumentState& state = documents.state;
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Save Radio File");

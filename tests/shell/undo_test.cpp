@@ -20,7 +20,10 @@
 #include "tests/shell/radio_command_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <algorithm>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,6 +232,54 @@ TEST_F(UndoTest, UndoTakesBackAPanelChangeNotYetInTheDocument) {
     EXPECT_EQ(app().windows.panel()->selection(panel_id::kAutoPowerOff), 3);
     EXPECT_EQ(redoAction()->text(), "&Redo Panel settings");
 }
+
+// A save that does not happen (its dialog cancelled, its file not written) leaves the document
+// as it was: the channel summaries a save fills in are no change of the user's, so no step and
+// no star.
+struct UnsavedCase {
+    const char* name;
+    int command;
+    const char* choice; // the name chosen in the save dialog; null for Cancel
+    bool folderGone;    // the opened file's folder is removed before the save
+    friend void PrintTo(const UnsavedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class UnsavedSaveTest : public UndoTest, public ::testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(UnsavedSaveTest, LeavesTheDocumentItsFlagAndItsHistory) {
+    const UnsavedCase& c = GetParam();
+    const RadioDocument stale = RadioContents(41);
+    RadioDocument summarised = stale;
+    BuildChannelSummaries(summarised);
+    ASSERT_NE(summarised, stale) << "the file's summaries must be out of date";
+    const QString file = writeRadioFile(QStringLiteral("mine/mine.rdf"), &stale);
+    writeProfileText("[Zelmora]\nUseTemplate=0\n");
+    start();
+    seam::queueFileChoice(file);
+    trigger(command::kOpen);
+    ASSERT_EQ(document(), stale);
+    if (c.folderGone) {
+        ASSERT_TRUE(QDir(path(QStringLiteral("mine"))).removeRecursively());
+    }
+
+    seam::queueFileChoice(c.choice ? std::optional(path(QString::fromLatin1(c.choice)))
+                                   : std::nullopt);
+    trigger(c.command);
+
+    EXPECT_TRUE(document() == stale) << "the document changed";
+    EXPECT_FALSE(app().documents.state.Modified);
+    EXPECT_EQ(windowTitle(), "Zelmora - mine.rdf");
+    EXPECT_FALSE(undoAction()->isEnabled());
+    EXPECT_EQ(undoAction()->text(), "&Undo");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnsavedSaveTest,
+    ::testing::Values(UnsavedCase{"SaveAsCancelled", command::kSaveAs, nullptr, false},
+                      UnsavedCase{"SaveAsIntoAMissingFolder", command::kSaveAs, "missing/other.rdf",
+                                  false},
+                      UnsavedCase{"SaveWhenTheFolderIsGone", command::kSave, nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zelmora::shell::test
