@@ -53,8 +53,16 @@ void EditChannelStep(App& app, int channel) {
                              before);
 }
 
+// After a command that left the panel alone, a panel change the user made before it is still
+// to be taken in, and Undo still offers it.
 void ShowUndoState(const App& app, bool available) {
-    if (MainWindow* window = app.windows.mainWindow())
+    MainWindow* window = app.windows.mainWindow();
+    if (window == nullptr)
+        return;
+    const MainPanel* panel = app.windows.panel();
+    if (available && panel != nullptr && panel->changePending())
+        window->showPanelChangePending();
+    else
         window->showUndoState(app.documents.history, available);
 }
 

@@ -40,6 +40,7 @@ QWidget* MainPanel::control(int id) const {
 }
 
 void MainPanel::changedByUser() {
+    changePending_ = true;
     if (MainWindow* window = windows_.mainWindow())
         window->showPanelChangePending();
 }
@@ -53,6 +54,7 @@ bool PanelToDocument(Documents& documents, const Windows& windows) {
     if (panel == nullptr)
         return false;
     const RadioDocument before = documents.currentDocument;
+    panel->clearChangePending();
     if (!StorePanel(*panel, documents))
         return false;
     documents.recordStep("Panel settings", before);
@@ -60,8 +62,10 @@ bool PanelToDocument(Documents& documents, const Windows& windows) {
 }
 
 void DocumentToPanel(const Documents& documents, const Windows& windows) {
-    if (MainPanel* panel = windows.panel())
+    if (MainPanel* panel = windows.panel()) {
         ShowInPanel(*panel, documents);
+        panel->clearChangePending();
+    }
 }
 
 } // namespace zelmora::shell

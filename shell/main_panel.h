@@ -24,12 +24,16 @@ public:
     QWidget* control(int id) const; // the control's widget, or null
     // The panel's thin border around its client area.
     int borderWidth() const;
+    // The user changed a control since the panel and the document were last made the same.
+    bool changePending() const { return changePending_; }
+    void clearChangePending() { changePending_ = false; }
 
 protected:
     void changedByUser() override;
 
 private:
     Windows& windows_;
+    bool changePending_ = false;
 };
 
 // Copies the panel into the current document; true (and Modified set) when it changed.

@@ -233,6 +233,28 @@ TEST_F(UndoTest, UndoTakesBackAPanelChangeNotYetInTheDocument) {
     EXPECT_EQ(redoAction()->text(), "&Redo Panel settings");
 }
 
+// A command that leaves the panel alone (the file dialog of an export cancelled, the help window)
+// leaves a panel change pending too: the Edit menu still offers to undo it.
+class PanelChangePendingTest : public UndoTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PanelChangePendingTest, StaysOfferedAfterACommandThatLeavesThePanel) {
+    ASSERT_NO_FATAL_FAILURE(startWithRadio(RadioContents(41)));
+    const RadioDocument before = document();
+    const int shown = app().windows.panel()->selection(panel_id::kAutoPowerOff);
+    app().windows.panel()->userChoose(panel_id::kAutoPowerOff, shown == 3 ? 4 : 3);
+    trigger(GetParam());
+    EXPECT_EQ(undoAction()->text(), "&Undo Panel settings");
+    EXPECT_TRUE(undoAction()->isEnabled());
+    EXPECT_FALSE(redoAction()->isEnabled());
+    trigger(command::kUndo);
+    EXPECT_EQ(document(), before);
+    EXPECT_EQ(app().windows.panel()->selection(panel_id::kAutoPowerOff), shown);
+    EXPECT_EQ(redoAction()->text(), "&Redo Panel settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PanelChangePendingTest,
+                         ::testing::Values(command::kExportChannels, command::kHelpContents));
+
 // A save that does not happen (its dialog cancelled, its file not written) leaves the document
 // as it was: the channel summaries a save fills in are no change of the user's, so no step and
 // no star.
