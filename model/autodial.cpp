@@ -102,10 +102,18 @@ std::string_view AutodialFaultText(AutodialNumberFault fault) {
 
 void StoreAutodialEntry(CloneImage image, int entry, std::string_view name,
                         std::string_view number) {
-    const auto record = image.subspan(EntryOffset(entry), img::kAutodialEntrySize);
-    AlphaEncodeFixed(record.subspan(img::kAutodialName, img::kAutodialNameSize), name);
+    StoreAutodialName(image, entry, name);
+    StoreAutodialNumber(image, entry, number);
+}
 
-    auto digits = record.subspan(img::kAutodialDigits, img::kAutodialDigitsSize);
+void StoreAutodialName(CloneImage image, int entry, std::string_view name) {
+    AlphaEncodeFixed(image.subspan(EntryOffset(entry) + img::kAutodialName, img::kAutodialNameSize),
+                     name);
+}
+
+void StoreAutodialNumber(CloneImage image, int entry, std::string_view number) {
+    auto digits =
+        image.subspan(EntryOffset(entry) + img::kAutodialDigits, img::kAutodialDigitsSize);
     std::fill(digits.begin(), digits.end(), std::uint8_t{0});
     std::string stored = WithStarAndHashAsHex(number);
     if (IsAllBlank(stored)) {

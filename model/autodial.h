@@ -46,5 +46,8 @@ std::string_view AutodialFaultText(AutodialNumberFault fault);
 // characters are used (blank-padded; a character outside the set becomes a blank).
 void StoreAutodialEntry(CloneImage image, int entry, std::string_view name,
                         std::string_view number);
+// The two halves of StoreAutodialEntry, for a caller that keeps one of them as stored.
+void StoreAutodialName(CloneImage image, int entry, std::string_view name);
+void StoreAutodialNumber(CloneImage image, int entry, std::string_view number);
 
 } // namespace zelmora

@@ -86,6 +86,7 @@ AutodialForm::AutodialForm(CloneImage image, bool& starAndHash)
 bool AutodialForm::onInit() {
     for (int entry = 1; entry <= kAutodialEntries; ++entry) {
         setText(NameId(entry), FromAscii(AutodialName(image_, entry)));
+        shownNames_[static_cast<std::size_t>(entry - 1)] = text(NameId(entry));
         setText(NumberId(entry), FromAscii(AutodialNumber(image_, entry, starAndHash_)));
     }
     check(kStarAndHash, starAndHash_);
@@ -116,7 +117,7 @@ bool AutodialForm::onCommand(int id, forms::Notification notification) {
 
 void AutodialForm::pressOk() {
     for (int entry = 1; entry <= kAutodialEntries; ++entry) {
-        const std::string name = AsciiText(text(NameId(entry)).left(5));
+        const QString name = text(NameId(entry));
         const std::string number = AsciiText(text(NumberId(entry)).left(kAutodialNumberRead));
         const AutodialNumberFault fault = CheckAutodialNumber(number);
         if (fault != AutodialNumberFault::None) {
@@ -124,7 +125,10 @@ void AutodialForm::pressOk() {
                   MessageButtons::Ok, NumberId(entry)});
             return;
         }
-        StoreAutodialEntry(image_, entry, name, number);
+        if (name != shownNames_[static_cast<std::size_t>(entry - 1)]) {
+            StoreAutodialName(image_, entry, AsciiText(name.left(5)));
+        }
+        StoreAutodialNumber(image_, entry, number);
     }
     endDialog(0);
 }

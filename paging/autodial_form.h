@@ -4,9 +4,12 @@
 // entries in order and stops at the first number it refuses.
 
 #include "forms/form.h"
+#include "model/autodial.h"
 #include "model/radio_document.h"
 #include "model/run_state.h"
 #include "paging/work_buffer_command.h"
+
+#include <array>
 
 namespace zelmora::paging {
 
@@ -31,6 +34,9 @@ private:
     void pressOk();
     CloneImage image_;
     bool& starAndHash_;
+    // The names as the dialog opened with them; a name left so keeps its stored codes, which
+    // the shown text may not give back (a code shown as "?").
+    std::array<QString, kAutodialEntries> shownNames_;
 };
 
 bool DoAutodial(Documents& documents, RunState& runState, const FormRunner& run);

@@ -5,8 +5,11 @@
 #include "paging/autodial_form.h"
 #include "scripted_dialog.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace zelmora::paging {
 namespace {
@@ -162,6 +165,53 @@ TEST(AutodialDialog, OkWithoutChangesLeavesTheDocumentUnmodified) {
     })));
     EXPECT_FALSE(dialog.stillOpenAfterScript);
     EXPECT_FALSE(documents.state.Modified);
+}
+
+// A name shows the small z and codes past the set as "?"; OK must not turn a name it was not
+// asked to change into the code of "?", whatever the star and hash box does meanwhile.
+TEST(AutodialDialog, ANameLeftAsShownKeepsItsStoredCodes) {
+    using Codes = std::vector<std::uint8_t>; // the entry's 5 name codes
+    struct Case {
+        const char* name;
+        Codes stored;
+        const char* typed; // nothing: the field is left alone
+        Codes expected;
+    };
+    const Case cases[] = {
+        {"a small z, left alone", {10, 85, 36, 36, 36}, nullptr, {10, 85, 36, 36, 36}},
+        {"a code past the set, left alone",
+         {10, 0xA0, 36, 36, 36},
+         nullptr,
+         {10, 0xA0, 36, 36, 36}},
+        {"typed again as shown", {10, 85, 36, 36, 36}, "A?", {10, 85, 36, 36, 36}},
+        {"changed", {10, 85, 36, 36, 36}, "A?X", {10, 49, 33, 36, 36}},
+    };
+    const std::size_t at = img::kAutodial + 3 * img::kAutodialEntrySize + img::kAutodialName;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Documents documents = NewDocuments();
+        std::copy(c.stored.begin(), c.stored.end(), documents.currentDocument.image().begin() + at);
+        const RadioDocument before = documents.currentDocument;
+        RunState run;
+        ScriptedDialog dialog;
+        const bool changed = DoAutodial(documents, run, dialog.runner([&](forms::Form& form) {
+            EXPECT_EQ(Shown(form, Name(4)), "A?");
+            form.userClick(kStarAndHash);
+            if (c.typed != nullptr) {
+                form.userType(Name(4), Q(c.typed));
+            }
+            form.userClick(forms::kIdOk);
+        }));
+        EXPECT_EQ(changed, c.stored != c.expected);
+        EXPECT_EQ(documents.state.Modified, changed);
+        const auto image = documents.currentDocument.image();
+        EXPECT_EQ(Codes(image.begin() + static_cast<long>(at),
+                        image.begin() + static_cast<long>(at + img::kAutodialNameSize)),
+                  c.expected);
+        if (!changed) {
+            EXPECT_EQ(documents.currentDocument, before);
+        }
+    }
 }
 
 TEST(AutodialDialog, HelpKeepsTheDialogOpen) {
