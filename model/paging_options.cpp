@@ -36,7 +36,9 @@ void StorePagingOptions(CloneImage image, const PagingOptions& o) {
     StorePosition(image, img::kDtmfTxDelay, o.dtmfTxDelay, DtmfTxDelayTexts.size());
     StorePosition(image, img::kArts, o.arts, ArtsTexts.size());
     StorePosition(image, img::kAnswerBack, o.answerBack, AnswerBackTexts.size());
-    StoreCwIdText(image, o.cwId);
+    if (o.cwId) {
+        StoreCwIdText(image, *o.cwId);
+    }
     SetBitField(image, img::kCwIdActive, o.cwIdActive ? 1 : 0);
     SetBitField(image, img::kInvertDcsEncode, o.invertDcsEncode ? 1 : 0);
     SetBitField(image, img::kInvertDcsDecode, o.invertDcsDecode ? 1 : 0);

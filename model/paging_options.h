@@ -6,6 +6,7 @@
 #include "model/radio_document.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,9 @@ struct PagingOptions {
     int dtmfTxDelay = -1;
     int answerBack = -1;
     int arts = -1;
-    std::string cwId; // single-byte characters; outside the alpha set they store as blanks
+    // Single-byte characters; outside the alpha set they store as blanks. Nothing leaves the
+    // stored text as it is.
+    std::optional<std::string> cwId;
     bool cwIdActive = false;
     bool invertDcsEncode = false;
     bool invertDcsDecode = false;

@@ -65,7 +65,8 @@ bool PagingOptionsForm::onInit() {
     FillList(*this, kDtmfTxDelay, DtmfTxDelayTexts, o.dtmfTxDelay);
     FillList(*this, kAnswerBack, AnswerBackTexts, o.answerBack);
     FillList(*this, kArts, ArtsTexts, o.arts);
-    setText(kCwId, FromAscii(o.cwId));
+    setText(kCwId, FromAscii(*o.cwId));
+    shownCwId_ = text(kCwId);
     check(kCwIdActive, o.cwIdActive);
     check(kInvertDcsEncode, o.invertDcsEncode);
     check(kInvertDcsDecode, o.invertDcsDecode);
@@ -86,7 +87,9 @@ void PagingOptionsForm::pressOk() {
     o.dtmfTxDelay = selection(kDtmfTxDelay);
     o.answerBack = selection(kAnswerBack);
     o.arts = selection(kArts);
-    o.cwId = AsciiText(text(kCwId).left(kCwIdLimit));
+    if (text(kCwId) != shownCwId_) {
+        o.cwId = AsciiText(text(kCwId).left(kCwIdLimit));
+    }
     o.cwIdActive = isChecked(kCwIdActive);
     o.invertDcsEncode = isChecked(kInvertDcsEncode);
     o.invertDcsDecode = isChecked(kInvertDcsDecode);

@@ -34,6 +34,9 @@ public:
 private:
     void pressOk();
     CloneImage image_;
+    // The CW ID as the dialog opened with it; left so, it keeps its stored codes, which the
+    // shown text may not give back (a code shown as "?").
+    QString shownCwId_;
 };
 
 bool DoPagingOptions(Documents& documents, const FormRunner& run);

@@ -240,6 +240,11 @@ TEST(PagingOptions, ReadAsTheListsShowThem) {
     image[754] = 0x0E;
     StorePagingOptions(image, none);
     EXPECT_EQ(image[754], 0x0E); // nor does a position that is not a choice
+
+    none.cwId.reset();
+    image[img::kCwIdText] = 85; // shown as "?", which is code 49
+    StorePagingOptions(image, none);
+    EXPECT_EQ(image[img::kCwIdText], 85); // no CW ID stores nothing
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "paging/paging_options_form.h"
 #include "scripted_dialog.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace zelmora::paging {
 namespace {
@@ -151,6 +154,48 @@ TEST(PagingOptionsDialog, OkWithoutChangesOrCancelLeavesTheDocument) {
         })));
         EXPECT_FALSE(documents.state.Modified);
         EXPECT_EQ(documents.currentDocument, before);
+    }
+}
+
+// The CW ID shows the small z and codes past the set as "?"; OK must not turn a text it was
+// not asked to change into the code of "?".
+TEST(PagingOptionsDialog, ACwIdLeftAsShownKeepsItsStoredCodes) {
+    using Codes = std::vector<std::uint8_t>; // bytes 22 on
+    struct Case {
+        const char* name;
+        Codes stored;
+        const char* typed; // nothing: the field is left alone
+        Codes expected;
+    };
+    const Case cases[] = {
+        {"a small z, left alone", {10, 85, 0xFF}, nullptr, {10, 85, 0xFF}},
+        {"a code past the set, left alone", {10, 0xA0, 0xFF}, nullptr, {10, 0xA0, 0xFF}},
+        {"typed again as shown", {10, 85, 0xFF}, "A?", {10, 85, 0xFF}},
+        {"changed", {10, 85, 0xFF}, "A?B", {10, 49, 11, 0xFF}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Documents documents = NewDocuments();
+        std::copy(c.stored.begin(), c.stored.end(),
+                  documents.currentDocument.image().begin() + img::kCwIdText);
+        const RadioDocument before = documents.currentDocument;
+        ScriptedDialog dialog;
+        const bool changed = DoPagingOptions(documents, dialog.runner([&](forms::Form& form) {
+            EXPECT_EQ(form.text(kCwId), QStringLiteral("A?"));
+            if (c.typed != nullptr) {
+                form.userType(kCwId, Q(c.typed));
+            }
+            form.userClick(forms::kIdOk);
+        }));
+        EXPECT_EQ(changed, c.stored != c.expected);
+        EXPECT_EQ(documents.state.Modified, changed);
+        const auto image = documents.currentDocument.image();
+        EXPECT_EQ(Codes(image.begin() + img::kCwIdText,
+                        image.begin() + img::kCwIdText + static_cast<long>(c.expected.size())),
+                  c.expected);
+        if (!changed) {
+            EXPECT_EQ(documents.currentDocument, before);
+        }
     }
 }
 
