@@ -1,8 +1,10 @@
 #include "shell/file_commands.h"
 
+#include "model/backup_files.h"
 #include "model/channel_summary.h"
 #include "model/new_document.h"
 #include "model/rdf_file.h"
+#include "platform/backup_folder.h"
 #include "platform/file_dialog.h"
 #include "platform/fs_path.h"
 #include "platform/message_box.h"
@@ -49,6 +51,22 @@ bool WriteCurrentDocument(Documents& documents, QWidget* owner, const QString& p
         return false;
     documents.currentDocument = saved;
     return true;
+}
+
+// The folder as the file system names it, so that a link or a relative name still matches.
+QString FolderName(const QString& folder) {
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// A backup the program made (named as one, in the backup folder). Save asks for a name of the
+// user's own for it rather than write the changes over the image kept, which pruning may delete.
+bool IsKeptBackup(const Settings& settings, const QString& path) {
+    const QFileInfo file(QDir::fromNativeSeparators(path));
+    return ParseBackupFileName(file.fileName().toStdString()).has_value() &&
+           SameDirectoryName(FolderName(file.absolutePath()),
+                             FolderName(platform::BackupFolder(settings.profile)));
 }
 
 bool LoadIntoWorkBuffer(Documents& documents, QWidget* owner, const QString& path) {
@@ -134,7 +152,7 @@ void OpenHandedOverFile(Documents& documents, Settings& settings, const Windows&
 
 bool SaveDocument(Documents& documents, Settings& settings, const Windows& windows) {
     PanelToDocument(documents, windows);
-    if (documents.state.Untitled)
+    if (documents.state.Untitled || IsKeptBackup(settings, documents.state.CurrentPath))
         return SaveDocumentAs(documents, settings, windows);
     if (!WriteCurrentDocument(documents, windows.ownerWindow(), documents.state.CurrentPath))
         return false;

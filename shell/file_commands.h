@@ -39,7 +39,8 @@ void OpenCommandLineFile(Documents& documents, Settings& settings, const Windows
 // the save-changes prompt first.
 void OpenHandedOverFile(Documents& documents, Settings& settings, const Windows& windows,
                         const QString& path);
-// File/Save; Save As for an untitled document. True on success.
+// File/Save; Save As for an untitled document and for a backup the program made (named as one,
+// in the backup folder), so that the changes never replace the image kept. True on success.
 bool SaveDocument(Documents& documents, Settings& settings, const Windows& windows);
 // File/Save As. True on success; false on cancel or failure (name and flags kept).
 bool SaveDocumentAs(Documents& documents, Settings& settings, const Windows& windows);

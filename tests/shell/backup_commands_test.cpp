@@ -9,6 +9,7 @@
 #include "platform/fs_path.h"
 #include "platform/message_box.h"
 #include "shell/commands.h"
+#include "shell/main_panel.h"
 #include "tests/shell/radio_command_fixture.h"
 
 #include <QDir>
@@ -271,6 +272,57 @@ INSTANTIATE_TEST_SUITE_P(Folders, OpenBackupTest,
                          ::testing::Values(OpenBackupCase{"FromTheProfile", true},
                                            OpenBackupCase{"TheDefault", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Save on an opened backup asks for a name, as Save As does, so the changes never replace the
+// image kept (which pruning may delete one day); a file of the user's own in the folder is saved
+// where it is.
+struct SaveOpenedCase {
+    const char* name;
+    const char* fileName; // in the backup folder
+    bool asksForAName;
+    friend void PrintTo(const SaveOpenedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SaveOpenedBackupTest : public BackupCommandsTest,
+                             public ::testing::WithParamInterface<SaveOpenedCase> {};
+
+TEST_P(SaveOpenedBackupTest, KeepsTheBackupAsItWas) {
+    const SaveOpenedCase& c = GetParam();
+    writeProfileText("[Zelmora]\nUseTemplate=0\nBackupDir=" + backupFolder().toUtf8() + "\n");
+    const RadioDocument kept = RadioContents(66);
+    ASSERT_TRUE(QDir().mkpath(backupFolder()));
+    const QString file = QDir(backupFolder()).filePath(QString::fromLatin1(c.fileName));
+    CollectingMessageSink sink;
+    ASSERT_TRUE(WriteRadioDataFile(sink, kept, platform::ToFsPath(file)));
+    start();
+    seam::queueFileChoice(file);
+    trigger(command::kOpenBackup);
+    const int shown = app().windows.panel()->selection(panel_id::kAutoPowerOff);
+    app().windows.panel()->userChoose(panel_id::kAutoPowerOff, shown == 3 ? 4 : 3);
+
+    const QString mine = path(QStringLiteral("mine.rdf"));
+    seam::queueFileChoice(mine);
+    trigger(command::kSave);
+
+    ASSERT_EQ(seam::shownFileDialogs().size(), c.asksForAName ? 2u : 1u);
+    const auto changed = LoadRadioFile(c.asksForAName ? mine : file);
+    ASSERT_TRUE(changed.has_value());
+    EXPECT_NE(ImageBytes(*changed), ImageBytes(kept));
+    if (c.asksForAName) {
+        EXPECT_TRUE(seam::shownFileDialogs()[1].save);
+        const auto backup = LoadRadioFile(file);
+        ASSERT_TRUE(backup.has_value());
+        EXPECT_EQ(ImageBytes(*backup), ImageBytes(kept));
+        EXPECT_EQ(windowTitle(), QStringLiteral("Zelmora - mine.rdf"));
+    }
+    EXPECT_FALSE(app().documents.state.Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveOpenedBackupTest,
+    ::testing::Values(SaveOpenedCase{"ABackup", "2026-12-31_142501_read.rdf", true},
+                      SaveOpenedCase{"AFileOfTheUsersOwn", "mine-in-backups.rdf", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zelmora::shell::test
