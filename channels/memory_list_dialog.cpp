@@ -119,7 +119,10 @@ int DoMemoryList(QWidget* owner, MemoryListContext context) {
     });
     self = &form;
     ChannelListPainter painter(form, context.work);
-    return platform::runModal(form, owner, &painter);
+    const int result = platform::runModal(form, owner, &painter);
+    if (context.onlyChannelEdited)
+        *context.onlyChannelEdited = form.onlyChannelEdited();
+    return result;
 }
 
 } // namespace zelmora::channels

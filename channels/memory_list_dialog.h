@@ -18,6 +18,9 @@ struct MemoryListContext {
     std::function<void()> setModified; // called when OK took changes over
     BandMemory& bandMemory;            // for the edit dialogs opened from the list
     EditOptions editOptions;
+    // When set, receives the one channel the edit dialog changed if nothing else was done in
+    // the list, else 0.
+    int* onlyChannelEdited = nullptr;
 };
 
 // Runs the list modally over `owner`; 0 after OK, -1 after Cancel or closing.

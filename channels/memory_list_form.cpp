@@ -93,6 +93,7 @@ void MemoryListForm::edit() {
         return;
     }
     if (editChannel_ && editChannel_(i + 1) > 0) {
+        edited_.insert(i + 1);
         UpdateChannelLine(*this, work_, i + 1);
         select(kList, i);
     }
@@ -105,6 +106,7 @@ void MemoryListForm::moveUp() {
         beep();
         return;
     }
+    rearranged_ = true;
     setRedraw(kList, false);
     SwapChannels(work_, i, i + 1);
     UpdateChannelLine(*this, work_, i);
@@ -119,6 +121,7 @@ void MemoryListForm::moveDown() {
         beep();
         return;
     }
+    rearranged_ = true;
     setRedraw(kList, false);
     SwapChannels(work_, i + 1, i + 2);
     UpdateChannelLine(*this, work_, i + 1);
@@ -134,6 +137,7 @@ void MemoryListForm::clear() {
         beep();
         return;
     }
+    rearranged_ = true;
     ClearChannel(work_, i + 1);
     UpdateChannelLine(*this, work_, i + 1);
     // Replacing the line drops its selection; the user stays on the line just cleared.
@@ -159,6 +163,7 @@ void MemoryListForm::insertBlank() {
             return;
         }
     }
+    rearranged_ = true;
     for (int d = kLastMemory; d > p; --d) {
         CopyChannel(work_, d, d - 1);
     }
@@ -175,6 +180,7 @@ void MemoryListForm::deleteMemory() {
         beep();
         return;
     }
+    rearranged_ = true;
     for (int d = p; d < kLastMemory; ++d) {
         CopyChannel(work_, d, d + 1);
     }

@@ -8,6 +8,7 @@
 #include "model/radio_document.h"
 
 #include <functional>
+#include <set>
 
 namespace zelmora::channels {
 
@@ -53,6 +54,11 @@ public:
     bool onCommand(int id, forms::Notification notification) override;
 
     const RadioDocument& work() const { return work_; }
+    // The one channel the edit dialog changed when nothing else was done in the list (so the
+    // change can be named after it); 0 otherwise.
+    int onlyChannelEdited() const {
+        return !rearranged_ && edited_.size() == 1 ? *edited_.begin() : 0;
+    }
 
 private:
     void edit();
@@ -69,6 +75,8 @@ private:
     RadioDocument& work_;
     std::function<void()> setModified_;
     EditChannel editChannel_;
+    std::set<int> edited_;    // channels the edit dialog changed
+    bool rearranged_ = false; // a line was moved, cleared, inserted or deleted
 };
 
 } // namespace zelmora::channels

@@ -5,6 +5,7 @@
 #include "diag/debug_window.h"
 #include "diag/diagnostics.h"
 #include "menus/menu_enable_dialog.h"
+#include "model/channel_numbering.h"
 #include "model/run_state.h"
 #include "session/documents.h"
 #include "shell/main_panel.h"
@@ -26,9 +27,15 @@ void DoMemoryList(Documents& documents, const Settings& settings, RunState& runS
                   QWidget* owner) {
     const channels::EditOptions options{
         .debug = settings.debug, .allowAnyFrequency = settings.fromProfile.AllowAnyFrequency};
+    const RadioDocument before = documents.currentDocument;
+    int onlyEdited = 0;
     channels::DoMemoryList(owner, {documents.currentDocument, documents.workBuffer,
                                    [&documents] { documents.markModified(); }, runState.bandMemory,
-                                   options});
+                                   options, &onlyEdited});
+    // One memory changed in its edit dialog is named after it, as the Home channel and the VFOs
+    // are; any other change in the list is the list's step.
+    if (onlyEdited > 0)
+        documents.recordStep("Edit Memory " + ChannelLabel(before, onlyEdited), before);
 }
 void DoMenuEnables(Documents& documents, QWidget* owner) {
     menus::ShowMenuEnables(documents, owner);

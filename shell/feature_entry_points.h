@@ -19,7 +19,8 @@ class Windows;
 // work buffer; a change on OK becomes the current document, marked modified.
 void DoEditChannel(Documents& documents, const Settings& settings, RunState& runState,
                    QWidget* owner, int channel);
-// The memory channel list on the work buffer; OK takes its changes over, marked modified.
+// The memory channel list on the work buffer; OK takes its changes over, marked modified. When
+// they are one memory changed in its edit dialog, they are the undo step "Edit Memory 1-05".
 void DoMemoryList(Documents& documents, const Settings& settings, RunState& runState,
                   QWidget* owner);
 // The menu enables dialog on the work buffer; a change on OK becomes the current document.

@@ -233,6 +233,51 @@ TEST_F(UndoTest, UndoTakesBackAPanelChangeNotYetInTheDocument) {
     EXPECT_EQ(redoAction()->text(), "&Redo Panel settings");
 }
 
+// The channel list's OK is one step, named after the memory when the only change was made in
+// that memory's edit dialog.
+struct ListStepCase {
+    const char* name;
+    std::vector<int> edited; // memories changed in the edit dialog, in order
+    bool moved;              // the last line edited is also moved down
+    const char* step;
+    friend void PrintTo(const ListStepCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ChannelListStepTest : public UndoTest, public ::testing::WithParamInterface<ListStepCase> {};
+
+TEST_P(ChannelListStepTest, IsNamedAfterWhatChanged) {
+    const ListStepCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startWithRadio(RadioContents(41)));
+    const RadioDocument before = document();
+    runDialog(command::kMemoryView, [&](forms::Form& form) {
+        if (!form.hasControl(channels::list_id::kList)) { // the edit dialog
+            form.userType(channels::edit_id::kRxFrequency, QStringLiteral("146.52"));
+            form.userClick(forms::kIdOk);
+            return;
+        }
+        for (const int memory : c.edited) {
+            form.userChoose(channels::list_id::kList, memory - 1);
+            form.userClick(channels::list_id::kEdit);
+        }
+        if (c.moved)
+            form.userClick(channels::list_id::kMoveDown);
+        form.userClick(channels::list_id::kOk);
+    });
+    ASSERT_NE(document(), before);
+    EXPECT_EQ(undoAction()->text(), QString::fromLatin1(c.step));
+    trigger(command::kUndo);
+    EXPECT_EQ(document(), before);
+    EXPECT_FALSE(app().documents.state.Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChannelListStepTest,
+    ::testing::Values(ListStepCase{"OneMemoryEdited", {5}, false, "&Undo Edit Memory 1-05"},
+                      ListStepCase{"OneMemoryEditedTwice", {5, 5}, false, "&Undo Edit Memory 1-05"},
+                      ListStepCase{"TwoMemoriesEdited", {5, 6}, false, "&Undo Channel list"},
+                      ListStepCase{"EditedAndMoved", {5}, true, "&Undo Channel list"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A command that leaves the panel alone (the file dialog of an export cancelled, the help window)
 // leaves a panel change pending too: the Edit menu still offers to undo it.
 class PanelChangePendingTest : public UndoTest, public ::testing::WithParamInterface<int> {};
