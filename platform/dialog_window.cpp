@@ -429,6 +429,9 @@ QWidget* DialogWindow::createControl(const ControlTemplate& control, QButtonGrou
 void DialogWindow::connectSignals(const DialogControl& entry) {
     const int id = entry.id;
     QWidget* widget = entry.widget;
+    if (entry.kind == ControlKind::GroupBox) {
+        widget->installEventFilter(this); // for its title's mnemonic
+    }
     if (id == -1) {
         return; // the code never addresses it, and the form keeps no state for it
     }
@@ -648,7 +651,33 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
     }
 }
 
+// A group box's mnemonic goes to the first control after the box that can take the focus, as
+// dialogs have always done: disabled controls at the top of the box are passed over.
+bool DialogWindow::focusAfterGroupBox(const QWidget* box) {
+    const auto at = std::find_if(controls_.begin(), controls_.end(),
+                                 [box](const DialogControl& c) { return c.widget == box; });
+    if (at == controls_.end()) {
+        return false;
+    }
+    const std::vector<Form::Control>& states = form_->controls();
+    for (auto i = static_cast<std::size_t>(at - controls_.begin()) + 1; i < states.size(); ++i) {
+        if (form_->canTakeFocus(states[i])) {
+            if (const DialogControl* c = find(states[i].tmpl.id)) {
+                c->widget->setFocus(Qt::ShortcutFocusReason);
+            }
+            break;
+        }
+    }
+    return true;
+}
+
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && takesUserInput()) {
+        const auto* box = qobject_cast<QGroupBox*>(watched);
+        if (box != nullptr && !box->isCheckable() && focusAfterGroupBox(box)) {
+            return true;
+        }
+    }
     const bool in = event->type() == QEvent::FocusIn;
     if ((in || event->type() == QEvent::FocusOut) && takesUserInput()) {
         const auto* focus = static_cast<QFocusEvent*>(event);

@@ -94,6 +94,7 @@ private:
     static void nameForAccessibility(ControlKind kind, QWidget* widget, StaticText* label);
     void connectSignals(const DialogControl& entry);
     const DialogControl* controlOf(const QWidget* widget) const;
+    bool focusAfterGroupBox(const QWidget* box);
     bool takesUserInput() const;
 
     // Mirroring the form's state into the widgets.

@@ -164,6 +164,27 @@ TEST_F(EditMemoryDialog, MnemonicsReachTheirControls) {
     EXPECT_EQ(shown, 1);
 }
 
+// Alt+O goes to the first option the channel can change: a VFO has no skip or mask, a scan
+// limit no skip.
+TEST_F(EditMemoryDialog, TheOptionsMnemonicPassesOverDisabledOptions) {
+    const struct {
+        int channel;
+        int focused;
+    } cases[] = {{5, kSkip}, {72, kMask}, {kHomeChannel, kAmMode}, {kVhfVfoChannel, kAmMode}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        int focused = -1;
+        whenShown([&](forms::Form& form) {
+            QTest::keyClick(platform::windowOf(form), Qt::Key_O, Qt::AltModifier);
+            focused = FocusedId(form);
+            EXPECT_EQ(form.focusedControl(), focused);
+            form.endDialog(kEditCancelled);
+        });
+        RunEditMemory(nullptr, work, c.channel, bands, {});
+        EXPECT_EQ(focused, c.focused);
+    }
+}
+
 TEST_F(EditMemoryDialog, ARefusedFrequencyIsToldOverTheDialogWhichStaysOpen) {
     whenShown([](forms::Form& form) {
         QTest::keyClicks(LineEdit(form, kRxFrequency), "446.0");
