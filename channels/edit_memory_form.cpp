@@ -1,6 +1,7 @@
 #include "channels/edit_memory_form.h"
 
 #include "channels/edit_memory_template.h"
+#include "model/alpha_charset.h"
 #include "model/channel_numbering.h"
 #include "model/channel_operations.h"
 #include "model/channel_value_texts.h"
@@ -235,7 +236,8 @@ void EditMemoryForm::showRecord() {
 
     std::string tag = r.alphaTag();
     TrimTrailingBlanks(tag);
-    setText(kAlphaTag, Q(tag));
+    shownAlpha_ = Q(tag);
+    setText(kAlphaTag, *shownAlpha_);
     check(kAlphaEnable, r.alphaDisplay());
     check(kAmMode, r.am());
 
@@ -422,11 +424,26 @@ void EditMemoryForm::pressOk() {
     if (IsAllBlank(alpha.toStdString())) {
         alpha.clear();
     }
-    r.setAlphaTag(AlphaText(alpha));
+    // A small z (and a damaged code) reads as "?": a tag left as shown keeps its stored codes,
+    // and a name that spells those codes stays, rather than both turning the z into "?".
+    const bool alphaAsShown = shownAlpha_ && text(kAlphaTag) == *shownAlpha_;
+    std::array<std::uint8_t, rec::kAlphaTagSize> storedTag{};
+    std::copy(r.alphaTagCodes().begin(), r.alphaTagCodes().end(), storedTag.begin());
+    if (!alphaAsShown) {
+        r.setAlphaTag(AlphaText(alpha));
+    }
     r.setAlphaDisplay(isChecked(kAlphaEnable));
 
     if (const auto slot = ChannelSlot(channel_)) {
-        work_.setChannelName(*slot, ToCp1252(alpha));
+        std::string name = ToCp1252(alpha);
+        if (alphaAsShown) {
+            std::array<std::uint8_t, rec::kAlphaTagSize> nameCodes{};
+            AlphaEncodeFixed(nameCodes, AlphaText(FromCp1252(work_.channelName(*slot))));
+            if (nameCodes == storedTag) {
+                name = work_.channelName(*slot);
+            }
+        }
+        work_.setChannelName(*slot, name);
         const std::string comment = ToCp1252(text(kComment));
         if (comment != work_.channelComment(*slot)) {
             work_.setChannelComment(*slot, comment);

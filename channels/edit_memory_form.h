@@ -13,6 +13,7 @@
 #include "model/radio_document.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace zelmora::channels {
 
@@ -56,6 +57,8 @@ private:
     int channel_;
     BandMemory& bandMemory_;
     EditOptions options_;
+    // The alpha tag as the record showed it on opening (none for a blank channel's defaults).
+    std::optional<QString> shownAlpha_;
 };
 
 } // namespace zelmora::channels

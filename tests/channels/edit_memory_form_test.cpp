@@ -708,6 +708,37 @@ TEST_F(EditMemory, OkAgainWithoutChangesEndsUnchanged) {
     EXPECT_TRUE(ChannelAt(work, 5)->programmed());
 }
 
+// The small z is stored as code 85, which reads back as "?": OK on a tag left as shown must not
+// store the "?" over it. A tag the user types is stored as typed.
+TEST_F(EditMemory, ATagWithASmallZLeftAsShownKeepsItsCodes) {
+    open(5);
+    type(kRxFrequency, "146.52");
+    type(kAlphaTag, "Suzy");
+    EXPECT_EQ(ok(), kEditChanged);
+    constexpr std::uint8_t kSmallZ = 85;
+    ASSERT_EQ(ChannelAt(work, 5)->alphaTagCodes()[2], kSmallZ);
+    ASSERT_EQ(work.channelName(4), "Suzy");
+    const RadioDocument saved = work;
+
+    open(5);
+    EXPECT_EQ(text(kAlphaTag), "Su?y");
+    EXPECT_EQ(ok(), kEditUnchanged);
+    EXPECT_TRUE(work == saved);
+
+    // A name that no longer spells the stored codes follows the tag as shown.
+    work.setChannelName(4, "Other");
+    open(5);
+    EXPECT_EQ(ok(), kEditUnchanged);
+    EXPECT_EQ(ChannelAt(work, 5)->alphaTagCodes()[2], kSmallZ);
+    EXPECT_EQ(work.channelName(4), "Su?y");
+
+    open(5);
+    type(kAlphaTag, "SUZY");
+    EXPECT_EQ(ok(), kEditChanged);
+    EXPECT_EQ(ChannelAt(work, 5)->alphaTag(), "SUZY ");
+    EXPECT_EQ(work.channelName(4), "SUZY");
+}
+
 TEST_F(EditMemory, OnePriorityMemory) {
     for (int n : {2, 9, 40, 70}) {
         Program(work, n, k146_000);
