@@ -58,6 +58,19 @@ int ReportUnwrittenOutput(OutputBuffer& out, std::ostream& err, int exitCode) {
     return exitCode == kExitSuccess ? kExitFailure : exitCode;
 }
 
+bool NameTheSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error)) {
+        return true;
+    }
+    const auto whereA = std::filesystem::weakly_canonical(a, error);
+    if (error) {
+        return false;
+    }
+    const auto whereB = std::filesystem::weakly_canonical(b, error);
+    return !error && whereA == whereB;
+}
+
 namespace {
 
 // Passes messages on and notes whether one of them named the file.

@@ -43,6 +43,10 @@ int ReportUnwrittenOutput(OutputBuffer& out, std::ostream& err, int exitCode);
 bool RefusesToReplace(const std::filesystem::path& path, const std::string& argument, bool force,
                       std::ostream& err);
 
+// True when the two names reach the same file: the same path, a link to it, or (for a file not
+// made yet) the same place once the names are resolved.
+bool NameTheSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // For commands of two files, where "Radio data file has invalid format" could be about either:
 // runs `load` with its messages on `err` and, when it fails with no message naming `argument`,
 // adds the line "(in ARGUMENT)".

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
-#include <system_error>
 
 namespace zelmora::cli {
 namespace {
@@ -70,8 +69,7 @@ int RunPrint(const std::vector<std::string>& args, CommandIo& io) {
         return kExitFailure;
     }
     // The PDF replaces what is at OUT: never the radio data file being printed.
-    std::error_code same;
-    if (std::filesystem::equivalent(PathFromUtf8(input.input), PathFromUtf8(pdf), same)) {
+    if (NameTheSameFile(PathFromUtf8(input.input), PathFromUtf8(pdf))) {
         io.err << "zelmora-cli print: " << PrintableText(pdf)
                << " is the file being printed; the PDF would replace it\n";
         return kExitFailure;

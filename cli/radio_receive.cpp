@@ -1,5 +1,6 @@
 #include "cli/radio_receive.h"
 
+#include "cli/cli_support.h"
 #include "cli/clone_session.h"
 #include "link/clone_reader.h"
 #include "link/received_image.h"
@@ -12,36 +13,17 @@
 
 #include <climits>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 
 namespace zelmora::cli {
-
-namespace {
-
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code error;
-    if (std::filesystem::equivalent(a, b, error)) {
-        return true;
-    }
-    // Either is not there yet: compare where they would be.
-    const auto whereA = std::filesystem::weakly_canonical(a, error);
-    if (error) {
-        return false;
-    }
-    const auto whereB = std::filesystem::weakly_canonical(b, error);
-    return !error && whereA == whereB;
-}
-
-} // namespace
 
 bool TraceWouldReplace(const std::string& trace, std::initializer_list<std::string> files) {
     if (trace.empty()) {
         return false;
     }
     for (const std::string& file : files) {
-        if (!file.empty() && SameFile(PathFromUtf8(trace), PathFromUtf8(file))) {
+        if (!file.empty() && NameTheSameFile(PathFromUtf8(trace), PathFromUtf8(file))) {
             return true;
         }
     }
