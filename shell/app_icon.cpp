@@ -4,7 +4,9 @@
 
 // The PNGs come from an object library of their own; naming them here keeps the linker from
 // dropping them. Outside any namespace, as the resource initialiser's name requires.
-static void InitIconImages() { Q_INIT_RESOURCE(zelmora_icon_images); }
+static void InitIconImages() {
+    Q_INIT_RESOURCE(zelmora_icon_images);
+}
 
 namespace zelmora::shell {
 

@@ -138,8 +138,8 @@ TEST_F(StartupTest, MenuBarHasTheMenusInOrderWithTheVfoPopup) {
     QStringList titles;
     for (QAction* action : a.windows.mainWindow()->menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Radio", "&Memory", "&Paging", "&Autodial", "&Other",
-                                   "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Radio", "&Memory", "&Paging", "&Autodial",
+                                   "&Other", "&Help"}));
     for (const MenuEntry& entry : MainMenuEntries()) {
         if (!entry.text)
             continue;
