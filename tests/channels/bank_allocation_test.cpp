@@ -3,6 +3,7 @@
 #include "model/bank_table.h"
 #include "model/channel_numbering.h"
 #include "model/new_document.h"
+#include "tests/support/bank_allocation_cases.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -161,6 +162,26 @@ TEST(BankAllocation, OkAdjustsRefusesOrConfirms) {
         }
         if (!c.shownAfter.empty()) {
             EXPECT_EQ(dialog.fields(), c.shownAfter);
+        }
+        EXPECT_EQ(dialog.allocation, (BankAllocation{0, {70}})); // nothing confirmed
+    }
+}
+
+TEST(BankAllocation, OkAdjustsOrRefusesEachOfTheSharedCases) {
+    for (const testing::BankRefusal& c : testing::BankRefusals()) {
+        SCOPED_TRACE(c.typed);
+        Opened dialog({0, {70}});
+        const std::vector<std::string> typed = testing::BankFields(c.typed);
+        for (int bank = 0; bank < kBankCount; ++bank) {
+            dialog.form.userType(bank_id::kFirstBank + bank, QString::fromStdString(typed[bank]));
+        }
+        dialog.form.userClick(kIdOk);
+        ASSERT_EQ(dialog.messages.shown().size(), 1u);
+        EXPECT_EQ(dialog.messages.shown()[0].message.text, c.message);
+        EXPECT_TRUE(dialog.form.isOpen());
+        EXPECT_EQ(dialog.fields(), c.adjustedTo ? testing::BankFields(c.adjustedTo) : typed);
+        if (c.focusBank != -1) {
+            EXPECT_EQ(dialog.form.focusedControl(), bank_id::kFirstBank + c.focusBank);
         }
         EXPECT_EQ(dialog.allocation, (BankAllocation{0, {70}})); // nothing confirmed
     }

@@ -3,6 +3,7 @@
 #include "model/bank_table.h"
 #include "model/rdf_file.h"
 #include "tests/cli/cli_runner.h"
+#include "tests/support/bank_allocation_cases.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,22 +29,14 @@ TEST_F(CliBanks, ShowsOneLinePerBankInUse) {
 }
 
 TEST_F(CliBanks, RefusedAllocationsWriteNothing) {
-    struct Case {
-        const char* set;
-        const char* err;
-    };
-    const Case cases[] = {
-        {"50,30", "50,20,0,0,0,0,0\nTotal adjusted to 70 memories\n"},
-        {"0", "70,0,0,0,0,0,0\nTotal adjusted to 70 memories\n"},
-        {"10,0,60", "Empty banks must be at end\n"},
-        {"10,0,50", "Empty banks must be at end\n"},
-    };
+    // The dialog's own cases: the adjusted fields (where adjusted) and the message, on stderr.
     const std::string before = ReadAll(file_);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.set);
-        const CliRun run = RunCli({"banks", file_, "--set", c.set});
+    for (const zelmora::testing::BankRefusal& c : zelmora::testing::BankRefusals()) {
+        SCOPED_TRACE(c.typed);
+        const CliRun run = RunCli({"banks", file_, "--set", c.typed});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.err, (c.adjustedTo ? std::string(c.adjustedTo) + "\n" : std::string()) +
+                               c.message + "\n");
         EXPECT_EQ(ReadAll(file_), before);
     }
 }
