@@ -4,12 +4,10 @@
 #include "channels/memory_list_form.h"
 #include "channels/memory_list_painter.h"
 #include "model/channel_numbering.h"
+#include "platform/control_binding.h"
 #include "platform/dialog_units.h"
 #include "platform/form_window.h"
 
-#include <QAbstractItemModel>
-#include <QEvent>
-#include <QListWidget>
 #include <QPainter>
 
 namespace zelmora::channels {
@@ -32,12 +30,11 @@ public:
         if (id != kList) {
             return;
         }
-        const QWidget* list = platform::controlWidget(form_, kList);
         ChannelLineState state;
         state.selected = selected;
         state.masked = !IsChannelInUse(work_, index + 1);
         DrawChannelLine(painter, rect, form_.itemText(kList, index), state, tabUnit_,
-                        list ? list->palette() : QPalette());
+                        platform::paletteOf(platform::controlWidget(form_, kList)));
     }
 
 private:
@@ -46,64 +43,20 @@ private:
     int tabUnit_;
 };
 
-// Draws the column titles at the list's tab stops in place of the label's own painting; the
-// label keeps its text, which is also what a screen reader reads.
-class HeaderPainter final : public QObject {
-public:
-    HeaderPainter(QWidget* header, const QListWidget* list, int tabUnit)
-        : QObject(header), header_(header), list_(list), tabUnit_(tabUnit) {
-        header->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != header_ || event->type() != QEvent::Paint) {
-            return false;
-        }
-        QPainter painter(header_);
-        // The lines start at the list's viewport, inside its frame.
-        const int left = list_->viewport()->mapTo(header_->window(), QPoint(0, 0)).x() -
-                         header_->mapTo(header_->window(), QPoint(0, 0)).x();
-        QRect rect = header_->rect();
-        rect.setLeft(left);
-        painter.setFont(header_->font());
-        DrawChannelListHeader(painter, rect, header_->property("text").toString(), tabUnit_,
-                              header_->palette());
-        return true;
-    }
-
-private:
-    QWidget* header_;
-    const QListWidget* list_;
-    int tabUnit_;
-};
-
-// A screen reader reads each line with blanks where the columns are.
-void NameLines(QListWidget* list, int first, int last) {
-    for (int row = first; row <= last; ++row) {
-        if (QListWidgetItem* item = list->item(row)) {
-            item->setData(Qt::AccessibleTextRole,
-                          item->text().replace(QLatin1Char('\t'), QLatin1Char(' ')));
-        }
-    }
-}
-
 // The list's form in its window: the line height from the dialog font, the titles drawn at the
-// stops, and the lines named for screen readers.
+// stops in place of the label's own painting, and the lines named for screen readers.
 class MemoryListWindowForm final : public MemoryListForm {
 public:
     using MemoryListForm::MemoryListForm;
 
     bool onInit() override {
-        auto* list = qobject_cast<QListWidget*>(platform::controlWidget(*this, kList));
-        if (list != nullptr) {
-            QObject::connect(
-                list->model(), &QAbstractItemModel::rowsInserted, list,
-                [list](const QModelIndex&, int first, int last) { NameLines(list, first, last); });
-            if (QWidget* header = platform::controlWidget(*this, kHeader)) {
-                new HeaderPainter(header, list, TabUnit(*this));
-            }
-        }
+        platform::nameListLinesWithoutTabs(*this, kList);
+        platform::paintLabelOverList(
+            *this, kHeader, kList,
+            [tabUnit = TabUnit(*this)](QPainter& painter, const QRect& rect, const QString& text,
+                                       const QPalette& palette) {
+                DrawChannelListHeader(painter, rect, text, tabUnit, palette);
+            });
         setItemHeight(kList, ChannelLineHeight(platform::dialogFont(dialogTemplate())));
         return MemoryListForm::onInit();
     }

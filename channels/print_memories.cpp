@@ -2,6 +2,7 @@
 
 #include "channels/printing_form.h"
 #include "model/memory_listing.h"
+#include "platform/control_binding.h"
 #include "platform/form_window.h"
 #include "platform/message_box.h"
 #include "platform/print_dialog.h"
@@ -9,7 +10,6 @@
 
 #include <QPrinter>
 #include <QStringList>
-#include <QWidget>
 #include <vector>
 
 namespace zelmora::channels {
@@ -68,22 +68,19 @@ void DoPrintMemories(QWidget* owner, const Documents& documents) {
     if (!copies) {
         return;
     }
-    // Only the printing window takes input while the job runs.
-    if (owner != nullptr) {
-        owner->setEnabled(false);
-    }
     PrintingForm form(documents.state.CurrentFileName);
-    platform::openModeless(form, owner);
-    PrintingMonitor monitor(form);
-    platform::PrintRequest request;
-    request.lines = *lines;
-    request.copies = *copies;
-    const platform::PrintOutcome outcome =
-        platform::printLinesOnPrinter(printer, request, &monitor);
-    form.endDialog(0);
-    if (owner != nullptr) {
-        owner->setEnabled(true);
-    }
+    const platform::PrintOutcome outcome = [&] {
+        const platform::InputBlocked blocked(owner); // only the printing window takes input
+        platform::openModeless(form, owner);
+        PrintingMonitor monitor(form);
+        platform::PrintRequest request;
+        request.lines = *lines;
+        request.copies = *copies;
+        const platform::PrintOutcome printed =
+            platform::printLinesOnPrinter(printer, request, &monitor);
+        form.endDialog(0);
+        return printed;
+    }();
     switch (outcome) {
     case platform::PrintOutcome::StartFailed:
         PrintingFailed("Printing Failed (2).");

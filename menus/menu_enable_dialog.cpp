@@ -1,11 +1,10 @@
 #include "menus/menu_enable_dialog.h"
 
+#include "platform/control_binding.h"
 #include "platform/dialog_units.h"
 #include "platform/tabbed_text.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QWidget>
 
 namespace zelmora::menus {
 
@@ -30,7 +29,7 @@ void MenuListPainter::drawListItem(int id, int index, QPainter& painter, const Q
 
 bool ShowMenuEnables(Documents& documents, QWidget* owner) {
     return DoMenuEnables(documents, [owner](MenuEnableForm& form) {
-        MenuListPainter painter(form, owner ? owner->palette() : QApplication::palette());
+        MenuListPainter painter(form, platform::paletteOf(owner));
         return platform::runModal(form, owner, &painter);
     });
 }

@@ -1,9 +1,7 @@
 #include "radio/port_dialog.h"
 
+#include "platform/control_binding.h"
 #include "platform/message_box.h"
-
-#include <QAbstractItemView>
-#include <QComboBox>
 
 namespace zelmora::radio {
 
@@ -50,13 +48,9 @@ bool PortDialog::onInit() {
     const int index = FindPortEntry(entries_, current_);
     select(kIdPortList, index < 0 ? 0 : index);
     check(kIdSerialTrace, serialTrace_);
-    // Device names with their descriptions are wider than the field: let the list show them.
-    if (auto* combo = qobject_cast<QComboBox*>(control(kIdPortList))) {
-        // A typed device is a choice for this time, not a new entry of the list.
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        QAbstractItemView* view = combo->view();
-        view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth());
-    }
+    // A typed device is a choice for this time; device names with their descriptions are wider
+    // than the field, and the dropped-down list shows them whole.
+    platform::keepTypedTextOutOfList(*this, kIdPortList);
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include "link/serial_trace.h"
 #include "link/traced_port.h"
 #include "platform/dialog.h"
-#include "radio/progress_indicator.h"
+#include "platform/progress_indicator.h"
 
 #include <memory>
 
@@ -31,7 +31,7 @@ public:
                    QString traceName);
     ~TransferDialog() override;
 
-    const ProgressIndicator& progress() const { return progress_; }
+    const platform::ProgressIndicator& progress() const { return progress_; }
     link::CloneTransfer* transfer() const { return transfer_.get(); }
 
     bool onCommand(int id, platform::Notification notification) override;
@@ -66,7 +66,7 @@ private:
     std::unique_ptr<link::SerialTrace> trace_;
     std::unique_ptr<link::TracedPort> tracedPort_;
     std::unique_ptr<link::CloneTransfer> transfer_;
-    ProgressIndicator progress_;
+    platform::ProgressIndicator progress_;
     int helpContext_;
 };
 

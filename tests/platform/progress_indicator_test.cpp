@@ -1,7 +1,7 @@
 #include "link/clone_progress.h"
 #include "platform/control_accessibility.h"
 #include "platform/dialog_controls.h"
-#include "radio/progress_indicator.h"
+#include "platform/progress_indicator.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace zelmora::radio {
+namespace zelmora::platform {
 namespace {
 
 struct ProgressCase {
@@ -120,4 +120,4 @@ TEST(ProgressAccessibility, TheButtonIsAProgressBarWithTheShownPercentWhileBound
 }
 
 } // namespace
-} // namespace zelmora::radio
+} // namespace zelmora::platform

@@ -1,4 +1,4 @@
-#include "radio/progress_indicator.h"
+#include "platform/progress_indicator.h"
 
 #include "link/clone_progress.h"
 #include "platform/control_accessibility.h"
@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPen>
 
-namespace zelmora::radio {
+namespace zelmora::platform {
 
 namespace {
 const QColor kBarColour(0, 0, 255);
@@ -30,7 +30,7 @@ void ProgressIndicator::InitProgress(QWidget* button, std::int32_t range) {
     surface_ = innerWidth_ > 0 && innerHeight_ > 0;
     if (button != nullptr) {
         button->setAccessibleName(QStringLiteral("Progress"));
-        platform::exposeAsProgressBar(button, percent_);
+        exposeAsProgressBar(button, percent_);
     }
 }
 
@@ -44,7 +44,7 @@ void ProgressIndicator::SetProgress(std::int32_t position) {
     percent_ = percent;
     fillWidth_ = fill;
     if (button_) {
-        platform::exposeAsProgressBar(button_, percent_);
+        exposeAsProgressBar(button_, percent_);
         button_->update();
     }
 }
@@ -88,9 +88,9 @@ void ProgressIndicator::DrawProgress(QPainter& painter) const {
 }
 
 void ProgressIndicator::ReleaseProgress() {
-    platform::stopExposingAsProgressBar(button_);
+    stopExposingAsProgressBar(button_);
     button_ = nullptr;
     surface_ = false;
 }
 
-} // namespace zelmora::radio
+} // namespace zelmora::platform

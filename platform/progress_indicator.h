@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace zelmora::radio {
+namespace zelmora::platform {
 
 class ProgressIndicator {
 public:
@@ -42,4 +42,4 @@ private:
     bool surface_ = false;                 // whether the interior is drawn at all
 };
 
-} // namespace zelmora::radio
+} // namespace zelmora::platform
