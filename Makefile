@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test test-asan test-windows-core fuzz bench screenshots package test-package clean format
+.PHONY: all deps build run test test-asan test-windows-core fuzz bench screenshots package test-package clean format check-format
 
 all: build
 
@@ -54,6 +54,11 @@ screenshots: build
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails when a source is not laid out as .clang-format says (CI runs it first).
+check-format:
+	@bash scripts/install-deps.sh --format
+	@bash scripts/check-format.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_CORE_DIR) build-fuzz

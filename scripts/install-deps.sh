@@ -3,6 +3,7 @@
 #   --windows-core   instead the packages of make test-windows-core: the MinGW-w64 cross
 #                    compiler, Wine and GoogleTest's sources (kept apart, so that make run
 #                    does not bring Wine onto a user's machine)
+#   --format         instead clang-format, for make check-format
 set -euo pipefail
 
 case "${1:-}" in
@@ -21,8 +22,11 @@ case "${1:-}" in
 --windows-core)
     packages=(cmake make g++-mingw-w64-x86-64-posix wine64 googletest)
     ;;
+--format)
+    packages=(clang-format)
+    ;;
 *)
-    echo "usage: $0 [--windows-core]" >&2
+    echo "usage: $0 [--windows-core | --format]" >&2
     exit 2
     ;;
 esac
