@@ -34,7 +34,7 @@ public:
         state.selected = selected;
         state.masked = !IsChannelInUse(work_, index + 1);
         DrawChannelLine(painter, rect, form_.itemText(kList, index), state, tabUnit_,
-                        platform::paletteOf(platform::controlWidget(form_, kList)));
+                        platform::PaletteOf(platform::controlWidget(form_, kList)));
     }
 
 private:
@@ -50,8 +50,8 @@ public:
     using MemoryListForm::MemoryListForm;
 
     bool onInit() override {
-        platform::nameListLinesWithoutTabs(*this, kList);
-        platform::paintLabelOverList(
+        platform::NameListLinesWithoutTabs(*this, kList);
+        platform::PaintLabelOverList(
             *this, kHeader, kList,
             [tabUnit = TabUnit(*this)](QPainter& painter, const QRect& rect, const QString& text,
                                        const QPalette& palette) {

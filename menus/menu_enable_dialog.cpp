@@ -29,7 +29,7 @@ void MenuListPainter::drawListItem(int id, int index, QPainter& painter, const Q
 
 bool ShowMenuEnables(Documents& documents, QWidget* owner) {
     return DoMenuEnables(documents, [owner](MenuEnableForm& form) {
-        MenuListPainter painter(form, platform::paletteOf(owner));
+        MenuListPainter painter(form, platform::PaletteOf(owner));
         return platform::runModal(form, owner, &painter);
     });
 }

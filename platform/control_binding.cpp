@@ -54,11 +54,11 @@ void NameLines(QListWidget* list, int first, int last) {
 
 } // namespace
 
-QPalette paletteOf(const QWidget* widget) {
+QPalette PaletteOf(const QWidget* widget) {
     return widget ? widget->palette() : QApplication::palette();
 }
 
-void paintLabelOverList(const forms::Form& form, int labelId, int listId, LabelPaint paint) {
+void PaintLabelOverList(const forms::Form& form, int labelId, int listId, LabelPaint paint) {
     QWidget* label = controlWidget(form, labelId);
     const auto* list = qobject_cast<const QListWidget*>(controlWidget(form, listId));
     if (label != nullptr && list != nullptr) {
@@ -66,7 +66,7 @@ void paintLabelOverList(const forms::Form& form, int labelId, int listId, LabelP
     }
 }
 
-void nameListLinesWithoutTabs(const forms::Form& form, int listId) {
+void NameListLinesWithoutTabs(const forms::Form& form, int listId) {
     auto* list = qobject_cast<QListWidget*>(controlWidget(form, listId));
     if (list == nullptr) {
         return;
@@ -76,7 +76,7 @@ void nameListLinesWithoutTabs(const forms::Form& form, int listId) {
         [list](const QModelIndex&, int first, int last) { NameLines(list, first, last); });
 }
 
-void keepTypedTextOutOfList(const forms::Form& form, int comboId) {
+void KeepTypedTextOutOfList(const forms::Form& form, int comboId) {
     auto* combo = qobject_cast<QComboBox*>(controlWidget(form, comboId));
     if (combo == nullptr) {
         return;

@@ -20,7 +20,7 @@ class Form;
 namespace zelmora::platform {
 
 // The palette `widget` paints with; the application's when there is no widget.
-QPalette paletteOf(const QWidget* widget);
+QPalette PaletteOf(const QWidget* widget);
 
 // Label `labelId` of the form's window is painted by `paint` in place of its own painting, in a
 // rectangle that starts where the lines of list `listId` start (inside the list's frame), with
@@ -28,14 +28,14 @@ QPalette paletteOf(const QWidget* widget);
 // happens when the form has no window or either control is missing.
 using LabelPaint =
     std::function<void(QPainter&, const QRect&, const QString& text, const QPalette&)>;
-void paintLabelOverList(const forms::Form& form, int labelId, int listId, LabelPaint paint);
+void PaintLabelOverList(const forms::Form& form, int labelId, int listId, LabelPaint paint);
 
 // A screen reader reads each line added to list `listId` with blanks where its tabs are.
-void nameListLinesWithoutTabs(const forms::Form& form, int listId);
+void NameListLinesWithoutTabs(const forms::Form& form, int listId);
 
 // What is typed into drop-down combo box `comboId` is a choice for this time, never a new entry
 // of its list; the dropped-down list is as wide as its longest entry.
-void keepTypedTextOutOfList(const forms::Form& form, int comboId);
+void KeepTypedTextOutOfList(const forms::Form& form, int comboId);
 
 // While it lives, `window` (may be null) takes no input: only the job's own window does.
 class InputBlocked {

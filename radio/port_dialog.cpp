@@ -50,7 +50,7 @@ bool PortDialog::onInit() {
     check(kIdSerialTrace, serialTrace_);
     // A typed device is a choice for this time; device names with their descriptions are wider
     // than the field, and the dropped-down list shows them whole.
-    platform::keepTypedTextOutOfList(*this, kIdPortList);
+    platform::KeepTypedTextOutOfList(*this, kIdPortList);
     return true;
 }
 
