@@ -16,12 +16,12 @@
 namespace zelmora::cli {
 namespace {
 
-int RunBanks(const std::vector<std::string>& args, CommandIo& io);
+int RunBanks(const Arguments& arguments, CommandIo& io);
 
 const Command kBanks{
-    "banks", "show or change how the 70 memories are shared out among the banks",
-    "Usage: zelmora-cli banks FILE.rdf\n"
-    "       zelmora-cli banks FILE.rdf --set N1[,N2,...,N7] [--output OUT.rdf] [--force]\n"
+    "banks",
+    "show or change how the 70 memories are shared out among the banks",
+    {{"FILE.rdf"}, {"FILE.rdf", "--set", "[--output]", "[--force]"}},
     "Without --set: one line per bank in use, e.g. \"Bank 1: 1-01 to 1-10 (10 memories)\".\n"
     "With --set: what OK of the bank allocation dialog does with those field values (missing\n"
     "fields are 0; text that is not a number counts as 0). A total other than 70 is adjusted\n"
@@ -30,6 +30,11 @@ const Command kBanks{
     "one is refused with \"Empty banks must be at end\" (exit 1). An allocation equal to the\n"
     "stored one writes nothing. A changed one is stored as the dialog stores it (current bank\n"
     "and cursors reset), to OUT or, without --output, over FILE by a safe save.\n",
+    {{"",
+      {{"set", OptionValue::Text, "N1[,N2,...,N7]", "the bank sizes, as typed into the dialog"},
+       OutputOption(),
+       ForceOption()}}},
+    "",
     &RunBanks};
 
 void PrintAllocation(const RadioDocument& document, std::ostream& out) {
@@ -51,29 +56,18 @@ std::vector<std::string> SplitFields(const std::string& text) {
     return fields;
 }
 
-int RunBanks(const std::vector<std::string>& args, CommandIo& io) {
-    DocumentOutput target;
-    std::optional<std::string> set;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--force") {
-            target.force = true;
-        } else if (arg == "--set" || arg == "--output") {
-            if (!hasValue) {
-                return UsageError(kBanks, io, arg + " needs a value");
-            }
-            (arg == "--set" ? set : target.output) = args[++i];
-        } else if (arg.starts_with("--")) {
-            return UsageError(kBanks, io, "unknown option '" + arg + "'");
-        } else if (target.input.empty()) {
-            target.input = arg;
-        } else {
-            return UsageError(kBanks, io, "too many arguments");
-        }
-    }
-    if (target.input.empty()) {
+int RunBanks(const Arguments& arguments, CommandIo& io) {
+    const std::vector<std::string>& operands = arguments.operands();
+    if (operands.empty()) {
         return UsageError(kBanks, io, "no file named");
+    }
+    if (operands.size() > 1) {
+        return UsageError(kBanks, io, "too many arguments");
+    }
+    DocumentOutput target = DocumentOutputOf(arguments, operands.front());
+    const std::optional<std::string> set = arguments.value("set");
+    if (target.output == "-") {
+        return UsageError(kBanks, io, kNoStandardOutputRdf);
     }
     if (!set && (target.output || target.force)) {
         return UsageError(kBanks, io, "--output and --force go with --set");

@@ -13,16 +13,20 @@
 namespace zelmora::cli {
 namespace {
 
-int RunCheck(const std::vector<std::string>& args, CommandIo& io);
+int RunCheck(const Arguments& arguments, CommandIo& io);
 
 const Command kCheck{
-    "check", "check a radio data file and summarise it",
-    "Usage: zelmora-cli check FILE.rdf\n"
+    "check",
+    "check a radio data file and summarise it",
+    {{"FILE.rdf"}},
     "Loads FILE as the program's File/Open does. Prints why it cannot be used and exits 1, or\n"
     "prints one line (radio type, memory channels in use, comment) and exits 0.\n",
+    {},
+    "",
     &RunCheck};
 
-int RunCheck(const std::vector<std::string>& args, CommandIo& io) {
+int RunCheck(const Arguments& arguments, CommandIo& io) {
+    const std::vector<std::string>& args = arguments.operands();
     if (args.size() != 1) {
         return UsageError(kCheck, io, args.empty() ? "no file named" : "too many arguments");
     }

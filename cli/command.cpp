@@ -25,11 +25,35 @@ bool RegisterCommand(Command command) {
     return true;
 }
 
+std::string Command::usage() const {
+    std::string text = UsageLines(name, synopsis, options) + description;
+    if (!options.empty()) {
+        text += OptionLines(options);
+    }
+    text += notes;
+    if (!text.ends_with("\n\n")) {
+        text += "\n";
+    }
+    return text + ValueRulesText(options);
+}
+
+int RunCommand(const Command& command, const std::vector<std::string>& args, CommandIo& io) {
+    const ParsedArguments parsed = ParseArguments(command.options, args);
+    if (parsed.help) {
+        io.out << command.usage();
+        return kExitSuccess;
+    }
+    if (!parsed.problem.empty()) {
+        return UsageError(command, io, parsed.problem);
+    }
+    return command.run(parsed.arguments, io);
+}
+
 int UsageError(const Command& command, CommandIo& io, const std::string& problem) {
     if (!problem.empty()) {
         io.err << "zelmora-cli " << command.name << ": " << problem << "\n";
     }
-    io.err << command.usage;
+    io.err << command.usage();
     return kExitUsage;
 }
 

@@ -3,6 +3,8 @@
 // ZELMORA_CLI_COMMAND. Exit codes: 0 success, 1 failure (the message on standard error),
 // 2 usage error (the usage text on standard error).
 
+#include "cli/options.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -21,13 +23,24 @@ struct CommandIo {
 struct Command {
     std::string name;
     std::string summary; // one line for the tool's --help
-    std::string usage;   // the command's --help text, starting with its usage line
-    int (*run)(const std::vector<std::string>& args, CommandIo& io);
+    // The usage lines, one per form (see UsageLines), from the options declared below.
+    std::vector<std::vector<std::string>> synopsis;
+    std::string description; // what the command does, after the usage lines
+    std::vector<OptionGroup> options;
+    std::string notes; // after the option list
+    int (*run)(const Arguments& args, CommandIo& io);
+
+    // The command's --help text, starting with its usage lines.
+    std::string usage() const;
 };
 
 // Commands register at start-up; the table is sorted by name.
 const std::vector<Command>& Commands();
 bool RegisterCommand(Command command);
+
+// Reads `args` against the command's options and runs it: the usage on --help (exit 0), a usage
+// error for a line that does not read.
+int RunCommand(const Command& command, const std::vector<std::string>& args, CommandIo& io);
 
 // Prints the usage text on standard error and returns kExitUsage.
 int UsageError(const Command& command, CommandIo& io, const std::string& problem);

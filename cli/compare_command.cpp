@@ -11,16 +11,20 @@
 namespace zelmora::cli {
 namespace {
 
-int RunCompare(const std::vector<std::string>& args, CommandIo& io);
+int RunCompare(const Arguments& arguments, CommandIo& io);
 
 const Command kCompare{
-    "compare", "list the image bytes in which two radio data files differ",
-    "Usage: zelmora-cli compare CURRENT.rdf REFERENCE.rdf\n"
+    "compare",
+    "list the image bytes in which two radio data files differ",
+    {{"CURRENT.rdf", "REFERENCE.rdf"}},
     "Prints one line for each image byte that differs: its offset, C= the byte of CURRENT,\n"
     "R= the byte of REFERENCE.\n",
+    {},
+    "",
     &RunCompare};
 
-int RunCompare(const std::vector<std::string>& args, CommandIo& io) {
+int RunCompare(const Arguments& arguments, CommandIo& io) {
+    const std::vector<std::string>& args = arguments.operands();
     if (args.size() != 2) {
         return UsageError(kCompare, io,
                           args.size() < 2 ? "two files are needed" : "too many arguments");

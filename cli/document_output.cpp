@@ -8,6 +8,11 @@
 
 namespace zelmora::cli {
 
+DocumentOutput DocumentOutputOf(const Arguments& arguments, std::string input) {
+    return {std::move(input), arguments.value(OutputOption().name),
+            arguments.has(ForceOption().name)};
+}
+
 bool LoadInput(const DocumentOutput& target, RadioDocument& document, CommandIo& io) {
     StreamMessageSink sink(io.err);
     return LoadRadioDataFile(sink, document, PathFromUtf8(target.input));

@@ -4,6 +4,7 @@
 // to --output OUT (refused when OUT exists, unless --force) or over the input by the safe save.
 
 #include "cli/command.h"
+#include "cli/options.h"
 #include "model/radio_document.h"
 
 #include <optional>
@@ -16,6 +17,13 @@ struct DocumentOutput {
     std::optional<std::string> output; // --output
     bool force = false;                // --force
 };
+
+// The usage problem of '-' where a radio data file is to be written (new FILE, --output, read).
+inline constexpr const char* kNoStandardOutputRdf =
+    "a radio data file is not written to standard output ('-'): name a file";
+
+// `input` with the --output and --force of `arguments`.
+DocumentOutput DocumentOutputOf(const Arguments& arguments, std::string input);
 
 // Loads `target.input`; false after the loader's message on io.err.
 bool LoadInput(const DocumentOutput& target, RadioDocument& document, CommandIo& io);

@@ -21,11 +21,16 @@
 namespace zelmora::cli {
 namespace {
 
-int RunEdit(const std::vector<std::string>& args, CommandIo& io);
+int RunEdit(const Arguments& arguments, CommandIo& io);
+
+Option Field(const char* name, const char* valueName, const char* help) {
+    return {name, OptionValue::Text, valueName, help};
+}
 
 const Command kEdit{
-    "edit", "change one channel as the edit dialog does",
-    "Usage: zelmora-cli edit FILE.rdf CHANNEL [field options] [--output OUT.rdf] [--force]\n"
+    "edit",
+    "change one channel as the edit dialog does",
+    {{"FILE.rdf", "CHANNEL", "[field options]", "[--output]", "[--force]"}},
     "Opens the edit dialog's form on CHANNEL, changes the given fields as a user typing them\n"
     "would, and presses OK. The dialog's messages go to standard error; when a check fails the\n"
     "command exits 1 and writes nothing. Without --output FILE is replaced (by a safe save);\n"
@@ -33,36 +38,38 @@ const Command kEdit{
     "\n"
     "CHANNEL: a label as the program shows it (1-05, PS-1L), a number 1 to 80, home,\n"
     "vfo-vhf, vfo-uhf, vfo-800 or vfo-sub.\n"
-    "\n"
-    "Fields (a field not given keeps what the dialog shows on opening). They take effect in\n"
-    "this order, whatever order they are written in: --offset, --shift, --rx, --tx, then the\n"
-    "others; each text field is typed and then left, so the receive and transmit frequencies\n"
-    "are worked out again after each frequency field. A frequency or shift must be a number\n"
-    "with a decimal point (a unit, MHz or kHz, may follow); anything else is refused.\n"
-    "  --offset none|minus|plus|tx   Transmit Offset (tx: a separate TX Frequency)\n"
-    "  --shift MHZ                   Repeater Shift, as typed: 0.6, 600 (kHz), 1.6, \"5 MHz\"\n"
-    "  --rx MHZ                      Receive frequency, e.g. 146.94; empty clears the memory\n"
-    "  --tx MHZ                      Transmit frequency (only with --offset tx)\n"
-    "  --tone HZ                     CTCSS tone: 67.0 ... 250.3, e.g. 88.5\n"
-    "  --encode on|off               TX Encode\n"
-    "  --decode on|off               RX Decode (turns TX Encode on)\n"
-    "  --dcs CODE                    DCS code: 023 ... 754\n"
-    "  --dcs-enable on|off           DCS Enable (turns TX Encode and RX Decode off)\n"
-    "  --paging MODE                 none, trigger-page, page, code-squelch\n"
-    "  --page-code DIGITS            three digits, e.g. 123\n"
-    "  --alpha TEXT                  alpha tag, at most 5 characters\n"
-    "  --alpha-enable on|off         Alpha Display Enable\n"
-    "  --step KHZ                    Tune Step Size: 5, 10, 12.5, 15, 20, 25, 50\n"
-    "  --power NAME                  high, low1, low2, low3\n"
-    "  --skip on|off                 Skip on scan (memories and scan limits)\n"
-    "  --mask on|off                 Mask (not for Home and the VFOs)\n"
-    "  --am on|off                   AM Mode\n"
-    "  --priority on|off             Priority Chan (memories 1 to 70)\n"
-    "  --baud9600 on|off             9600 Baud\n"
-    "  --comment TEXT                comment, at most 31 characters (memories 1 to 70)\n"
-    "Other options:\n"
-    "  --allow-any-frequency         accept any frequency above 0, as the program's\n"
-    "                                AllowAnyFrequency setting does (which is also read)\n",
+    "\n",
+    {{"Fields (a field not given keeps what the dialog shows on opening). They take effect in\n"
+      "this order, whatever order they are written in: --offset, --shift, --rx, --tx, then the\n"
+      "others; each text field is typed and then left, so the receive and transmit frequencies\n"
+      "are worked out again after each frequency field. A frequency or shift must be a number\n"
+      "with a decimal point (a unit, MHz or kHz, may follow); anything else is refused. Each\n"
+      "field is given once. --alpha and --comment take any text, even one that looks like an\n"
+      "option (--comment --help sets the comment to \"--help\"); a value of the other fields\n"
+      "that is not one of theirs is refused.\n",
+      {Field("offset", "none|minus|plus|tx", "Transmit Offset (tx: a separate TX Frequency)"),
+       Field("shift", "MHZ", "Repeater Shift, as typed: 0.6, 600 (kHz), 1.6, \"5 MHz\""),
+       Field("rx", "MHZ", "Receive frequency, e.g. 146.94; empty clears the memory"),
+       Field("tx", "MHZ", "Transmit frequency (only with --offset tx)"),
+       Field("tone", "HZ", "CTCSS tone: 67.0 ... 250.3, e.g. 88.5"),
+       Field("encode", "on|off", "TX Encode"),
+       Field("decode", "on|off", "RX Decode (turns TX Encode on)"),
+       Field("dcs", "CODE", "DCS code: 023 ... 754"),
+       Field("dcs-enable", "on|off", "DCS Enable (turns TX Encode and RX Decode off)"),
+       Field("paging", "MODE", "none, trigger-page, page, code-squelch"),
+       Field("page-code", "DIGITS", "three digits, e.g. 123"),
+       Field("alpha", "TEXT", "alpha tag, at most 5 characters"),
+       Field("alpha-enable", "on|off", "Alpha Display Enable"),
+       Field("step", "KHZ", "Tune Step Size: 5, 10, 12.5, 15, 20, 25, 50"),
+       Field("power", "NAME", "high, low1, low2, low3"),
+       Field("skip", "on|off", "Skip on scan (memories and scan limits)"),
+       Field("mask", "on|off", "Mask (not for Home and the VFOs)"),
+       Field("am", "on|off", "AM Mode"),
+       Field("priority", "on|off", "Priority Chan (memories 1 to 70)"),
+       Field("baud9600", "on|off", "9600 Baud"),
+       Field("comment", "TEXT", "comment, at most 31 characters (memories 1 to 70)")}},
+     {"Other options:\n", {AllowAnyFrequencyOption(), OutputOption(), ForceOption()}}},
+    "",
     &RunEdit};
 
 bool AllowAnyFrequencySetting() {
@@ -70,42 +77,32 @@ bool AllowAnyFrequencySetting() {
     return profile.read(QStringLiteral("AllowAnyFrequency"), QStringLiteral("0")).startsWith(u'1');
 }
 
-int RunEdit(const std::vector<std::string>& args, CommandIo& io) {
-    DocumentOutput target;
+int RunEdit(const Arguments& arguments, CommandIo& io) {
+    DocumentOutput target = DocumentOutputOf(arguments, {});
     std::string channelText;
-    bool allowAny = false;
+    const bool allowAny = arguments.has(AllowAnyFrequencyOption().name);
     std::vector<std::pair<std::string, std::string>> given;
+    for (const auto& [name, value] : arguments.given()) {
+        if (!channels::FindFillField(name)) {
+            continue;
+        }
+        if (std::any_of(given.begin(), given.end(),
+                        [&](const auto& g) { return g.first == name; })) {
+            return UsageError(kEdit, io, "--" + name + " is given twice");
+        }
+        given.emplace_back(name, value);
+    }
     Operands operands{{&target.input, "no file named"}, {&channelText, "no channel named"}};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--force") {
-            target.force = true;
-        } else if (arg == "--allow-any-frequency") {
-            allowAny = true;
-        } else if (arg == "--output") {
-            if (!hasValue) {
-                return UsageError(kEdit, io, "--output needs a file name");
-            }
-            target.output = args[++i];
-        } else if (arg.starts_with("--") && channels::FindFillField(arg.substr(2))) {
-            if (!hasValue) {
-                return UsageError(kEdit, io, arg + " needs a value");
-            }
-            const std::string name = arg.substr(2);
-            if (std::any_of(given.begin(), given.end(),
-                            [&](const auto& g) { return g.first == name; })) {
-                return UsageError(kEdit, io, arg + " is given twice");
-            }
-            given.emplace_back(name, args[++i]);
-        } else if (arg.starts_with("--")) {
-            return UsageError(kEdit, io, "unknown option '" + arg + "'");
-        } else if (!operands.take(arg)) {
+    for (const std::string& arg : arguments.operands()) {
+        if (!operands.take(arg)) {
             return UsageError(kEdit, io, "too many arguments");
         }
     }
     if (const char* missing = operands.missing()) {
         return UsageError(kEdit, io, missing);
+    }
+    if (target.output == "-") {
+        return UsageError(kEdit, io, kNoStandardOutputRdf);
     }
 
     RadioDocument document;

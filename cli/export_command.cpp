@@ -13,11 +13,12 @@
 namespace zelmora::cli {
 namespace {
 
-int RunExport(const std::vector<std::string>& args, CommandIo& io);
+int RunExport(const Arguments& arguments, CommandIo& io);
 
 const Command kExport{
-    "export", "write the programmed channels as a channel CSV",
-    "Usage: zelmora-cli export FILE.rdf OUT.csv [--force] [--extended]\n"
+    "export",
+    "write the programmed channels as a channel CSV",
+    {{"FILE.rdf", "OUT.csv", "[--force]", "[--extended]"}},
     "Writes every programmed channel (memories, then scan limits) as a row of the common\n"
     "channel CSV: Location (channel number 1 to 80, 71 to 80 the scan limits PS-1L ... PS-5H),\n"
     "Name (alpha tag), Frequency, Duplex and Offset, Tone and its columns, Mode, TStep, Skip,\n"
@@ -28,22 +29,21 @@ const Command kExport{
     "9600 baud: without --extended they are not written. --extended keeps them at the end of\n"
     "the Comment column, as \" [paging=none page-code=000 alpha-enable=on ...]\", which\n"
     "zelmora-cli import reads back.\n",
+    {{"",
+      {ForceOption(),
+       {"extended", OptionValue::None, "",
+        "keep the fields the CSV has no column for in the Comment"}}}},
+    "",
     &RunExport};
 
-int RunExport(const std::vector<std::string>& args, CommandIo& io) {
+int RunExport(const Arguments& arguments, CommandIo& io) {
     DocumentOutput source;
     std::string out;
-    bool force = false;
-    bool extended = false;
+    const bool force = arguments.has(ForceOption().name);
+    const bool extended = arguments.has("extended");
     Operands operands{{&source.input, "no file named"}, {&out, "no CSV file named"}};
-    for (const std::string& arg : args) {
-        if (arg == "--force") {
-            force = true;
-        } else if (arg == "--extended") {
-            extended = true;
-        } else if (arg.starts_with("-") && arg != "-") {
-            return UsageError(kExport, io, "unknown option '" + arg + "'");
-        } else if (!operands.take(arg)) {
+    for (const std::string& arg : arguments.operands()) {
+        if (!operands.take(arg)) {
             return UsageError(kExport, io, "too many arguments");
         }
     }

@@ -13,17 +13,18 @@
 #include "platform/profile.h"
 
 #include <QString>
-#include <ostream>
+#include <iostream>
+#include <optional>
 
 namespace zelmora::cli {
 namespace {
 
-int RunImport(const std::vector<std::string>& args, CommandIo& io);
+int RunImport(const Arguments& arguments, CommandIo& io);
 
 const Command kImport{
-    "import", "put the rows of a channel CSV into a document",
-    "Usage: zelmora-cli import FILE.rdf IN.csv [--start N] [--skip-bad] [--output OUT.rdf]\n"
-    "                          [--force]\n"
+    "import",
+    "put the rows of a channel CSV into a document",
+    {{"FILE.rdf", "IN.csv", "[--start]", "[--skip-bad]", "[--output]", "[--force]"}},
     "Each row of the common channel CSV becomes the channel at its Location (1 to 80), or with\n"
     "--start N the rows go in order to memories N, N+1, ... Each row passes the edit dialog's\n"
     "form and checks, as if typed into it and confirmed with OK. Columns may come in any order;\n"
@@ -37,61 +38,74 @@ const Command kImport{
     "code. The Comment of an extended export puts back paging mode, page code, alpha display,\n"
     "priority, mask and 9600 baud.\n"
     "\n"
-    "Without --output FILE is replaced (by a safe save); OUT is replaced only with --force.\n"
-    "  --allow-any-frequency   accept any frequency above 0, as the AllowAnyFrequency setting\n",
+    "IN.csv '-' reads the CSV from standard input. Without --output FILE is replaced (by a safe\n"
+    "save); OUT is replaced only with --force.\n",
+    {{"",
+      {{"start", OptionValue::Text, "N",
+        "put the rows in order into memories N (1 to 70), N+1, ..."},
+       {"skip-bad", OptionValue::None, "", "store the good rows when some are refused"},
+       AllowAnyFrequencyOption(),
+       OutputOption(),
+       ForceOption()}}},
+    "",
     &RunImport};
+
+// The CSV named on the line; '-' is standard input.
+std::optional<std::string> ReadCsv(const std::string& name, std::string& error) {
+    if (name != "-") {
+        return ReadTextFile(PathFromUtf8(name), kChannelCsvMaxBytes, error);
+    }
+    std::string text;
+    char buffer[65536];
+    // One byte past the limit is enough for the reader to say the file is too large.
+    while (text.size() <= kChannelCsvMaxBytes &&
+           std::cin.read(buffer, sizeof buffer).gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+    }
+    if (std::cin.bad()) {
+        error = "cannot read standard input";
+        return std::nullopt;
+    }
+    return text;
+}
 
 bool AllowAnyFrequencySetting() {
     platform::Profile profile;
     return profile.read(QStringLiteral("AllowAnyFrequency"), QStringLiteral("0")).startsWith(u'1');
 }
 
-int RunImport(const std::vector<std::string>& args, CommandIo& io) {
-    DocumentOutput target;
+int RunImport(const Arguments& arguments, CommandIo& io) {
+    DocumentOutput target = DocumentOutputOf(arguments, {});
     std::string csvName;
     channels::ChannelImportOptions options;
-    bool allowAny = false;
+    options.skipBad = arguments.has("skip-bad");
+    const bool allowAny = arguments.has(AllowAnyFrequencyOption().name);
     Operands operands{{&target.input, "no file named"}, {&csvName, "no CSV file named"}};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--force") {
-            target.force = true;
-        } else if (arg == "--skip-bad") {
-            options.skipBad = true;
-        } else if (arg == "--allow-any-frequency") {
-            allowAny = true;
-        } else if (arg == "--output" || arg == "--start") {
-            if (!hasValue) {
-                return UsageError(kImport, io, arg + " needs a value");
-            }
-            const std::string value = args[++i];
-            if (arg == "--output") {
-                target.output = value;
-                continue;
-            }
-            int start = 0;
-            try {
-                std::size_t used = 0;
-                start = std::stoi(value, &used);
-                if (used != value.size()) {
-                    start = 0;
-                }
-            } catch (...) {
-            }
-            if (start < 1 || start > 70) {
-                return UsageError(kImport, io,
-                                  "--start takes a memory 1 to 70, not '" + value + "'");
-            }
-            options.start = start;
-        } else if (arg.starts_with("--")) {
-            return UsageError(kImport, io, "unknown option '" + arg + "'");
-        } else if (!operands.take(arg)) {
+    for (const std::string& arg : arguments.operands()) {
+        if (!operands.take(arg)) {
             return UsageError(kImport, io, "too many arguments");
         }
     }
+    if (const std::optional<std::string> value = arguments.value("start")) {
+        int start = 0;
+        try {
+            std::size_t used = 0;
+            start = std::stoi(*value, &used);
+            if (used != value->size()) {
+                start = 0;
+            }
+        } catch (...) {
+        }
+        if (start < 1 || start > 70) {
+            return UsageError(kImport, io, "--start takes a memory 1 to 70, not '" + *value + "'");
+        }
+        options.start = start;
+    }
     if (const char* missing = operands.missing()) {
         return UsageError(kImport, io, missing);
+    }
+    if (target.output == "-") {
+        return UsageError(kImport, io, kNoStandardOutputRdf);
     }
     options.allowAnyFrequency = allowAny || AllowAnyFrequencySetting();
 
@@ -100,9 +114,10 @@ int RunImport(const std::vector<std::string>& args, CommandIo& io) {
         return kExitFailure;
     }
     std::string readError;
-    const auto csv = ReadTextFile(PathFromUtf8(csvName), kChannelCsvMaxBytes, readError);
+    const auto csv = ReadCsv(csvName, readError);
+    const std::string shownCsv = csvName == "-" ? "standard input" : PrintableText(csvName);
     if (!csv) {
-        io.err << "zelmora-cli import: " << PrintableText(csvName) << ": " << readError << "\n";
+        io.err << "zelmora-cli import: " << shownCsv << ": " << readError << "\n";
         return kExitFailure;
     }
     if (!OutputIsWritable(target, io)) {
@@ -112,7 +127,7 @@ int RunImport(const std::vector<std::string>& args, CommandIo& io) {
     const channels::ChannelImportResult result =
         channels::ImportChannels(document, *csv, options, runState.bandMemory);
     if (result.error) {
-        io.err << "zelmora-cli import: " << PrintableText(csvName) << ": " << *result.error << "\n";
+        io.err << "zelmora-cli import: " << shownCsv << ": " << *result.error << "\n";
         return kExitFailure;
     }
     for (const CsvNote& note : result.refused) {

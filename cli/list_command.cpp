@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/command.h"
+#include "cli/listing_output.h"
 #include "model/memory_listing.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
@@ -11,14 +12,18 @@
 namespace zelmora::cli {
 namespace {
 
-int RunList(const std::vector<std::string>& args, CommandIo& io);
+int RunList(const Arguments& arguments, CommandIo& io);
 
-const Command kList{"list", "print the list of programmed memory channels",
-                    "Usage: zelmora-cli list FILE.rdf\n"
+const Command kList{"list",
+                    "print the list of programmed memory channels",
+                    {{"FILE.rdf", "[--output]", "[--force]"}},
                     "Prints the channel listing that File/Print prints for FILE.\n",
+                    {{"", {ListingOutputOption(), ForceOption()}}},
+                    "",
                     &RunList};
 
-int RunList(const std::vector<std::string>& args, CommandIo& io) {
+int RunList(const Arguments& arguments, CommandIo& io) {
+    const std::vector<std::string>& args = arguments.operands();
     if (args.size() != 1) {
         return UsageError(kList, io, args.empty() ? "no file named" : "too many arguments");
     }
@@ -28,15 +33,19 @@ int RunList(const std::vector<std::string>& args, CommandIo& io) {
     if (!LoadRadioDataFile(sink, document, path)) {
         return kExitFailure;
     }
+    ListingOutput output(arguments, io);
+    if (!output.writable()) {
+        return kExitFailure;
+    }
     const auto listing = BuildMemoryListing(document, PathToUtf8(path.filename()));
     if (!listing) {
         sink.showError("Out of memory");
         return kExitFailure;
     }
     for (const auto& line : *listing) {
-        io.out << PrintableText(line) << '\n';
+        output.out() << PrintableText(line) << '\n';
     }
-    return kExitSuccess;
+    return output.finish(kExitSuccess);
 }
 
 } // namespace

@@ -26,6 +26,9 @@ void PrintToolHelp(std::ostream& out) {
             << std::string(command.name.size() < 10 ? 10 - command.name.size() : 1, ' ')
             << command.summary << "\n";
     }
+    out << "\n"
+           "An option's value follows it, as the next argument or after '=' (--output=OUT.rdf),\n"
+           "and is taken as written even when it begins with '--'. '--' ends the options.\n";
 }
 
 int Run(int argc, char** argv, std::ostream& out);
@@ -81,14 +84,7 @@ int Run(int argc, char** argv, std::ostream& out) {
         if (command.name != first) {
             continue;
         }
-        std::vector<std::string> rest(args.begin() + 1, args.end());
-        for (const auto& arg : rest) {
-            if (arg == "--help" || arg == "-h") {
-                out << command.usage;
-                return kExitSuccess;
-            }
-        }
-        return command.run(rest, io);
+        return RunCommand(command, {args.begin() + 1, args.end()}, io);
     }
     std::cerr << "zelmora-cli: unknown command '" << first << "'\n\n";
     PrintToolHelp(std::cerr);

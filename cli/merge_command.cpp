@@ -18,56 +18,45 @@ namespace {
 
 namespace id = channels::merge_id;
 
-int RunMerge(const std::vector<std::string>& args, CommandIo& io);
+int RunMerge(const Arguments& arguments, CommandIo& io);
 
 const Command kMerge{
-    "merge", "merge memory channels from another radio data file",
-    "Usage: zelmora-cli merge DEST.rdf SOURCE.rdf [--start N] [--key TEXT] [--ham-only]\n"
-    "                         [--overwrite] [--output OUT.rdf] [--force]\n"
+    "merge",
+    "merge memory channels from another radio data file",
+    {{"DEST.rdf", "SOURCE.rdf", "[--start]", "[--key]", "[--ham-only]", "[--overwrite]",
+      "[--output]", "[--force]"}},
     "Does to DEST what \"Merge from...\" with SOURCE does when the merge dialog is confirmed\n"
-    "with these settings. SOURCE may be a file of any radio model.\n"
-    "  --start N     the starting memory channel, 1 to 69 (default: the first channel of the\n"
-    "                longest run of free memories, as the dialog proposes)\n"
-    "  --key TEXT    only memories whose comment holds TEXT (letters a-z in any case)\n"
-    "  --ham-only    only memories from 144 to 148 MHz and 430 to 450 MHz\n"
-    "  --overwrite   the block may overwrite memories in use\n"
+    "with these settings. SOURCE may be a file of any radio model.\n",
+    {{"",
+      {{"start", OptionValue::Text, "N",
+        "the starting memory channel, 1 to 69 (default: the first channel of the\n"
+        "longest run of free memories, as the dialog proposes)"},
+       {"key", OptionValue::Text, "TEXT",
+        "only memories whose comment holds TEXT (letters a-z in any case)"},
+       {"ham-only", OptionValue::None, "", "only memories from 144 to 148 MHz and 430 to 450 MHz"},
+       {"overwrite", OptionValue::None, "", "the block may overwrite memories in use"},
+       OutputOption(),
+       ForceOption()}}},
     "The dialog's messages are printed on standard error and nothing is written (exit 1).\n"
     "Without --output DEST is replaced (by a safe save); OUT is replaced only with --force.\n",
     &RunMerge};
 
-int RunMerge(const std::vector<std::string>& args, CommandIo& io) {
-    DocumentOutput target;
-    std::string sourceName;
-    std::optional<std::string> start;
-    std::optional<std::string> key;
-    bool hamOnly = false;
-    bool overwrite = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--force") {
-            target.force = true;
-        } else if (arg == "--ham-only") {
-            hamOnly = true;
-        } else if (arg == "--overwrite") {
-            overwrite = true;
-        } else if (arg == "--start" || arg == "--key" || arg == "--output") {
-            if (!hasValue) {
-                return UsageError(kMerge, io, arg + " needs a value");
-            }
-            (arg == "--start" ? start : arg == "--key" ? key : target.output) = args[++i];
-        } else if (arg.starts_with("--")) {
-            return UsageError(kMerge, io, "unknown option '" + arg + "'");
-        } else if (target.input.empty()) {
-            target.input = arg;
-        } else if (sourceName.empty()) {
-            sourceName = arg;
-        } else {
-            return UsageError(kMerge, io, "too many arguments");
-        }
+int RunMerge(const Arguments& arguments, CommandIo& io) {
+    const std::vector<std::string>& operands = arguments.operands();
+    if (operands.size() > 2) {
+        return UsageError(kMerge, io, "too many arguments");
     }
-    if (sourceName.empty()) {
+    if (operands.size() < 2) {
         return UsageError(kMerge, io, "two files are needed: DEST.rdf and SOURCE.rdf");
+    }
+    DocumentOutput target = DocumentOutputOf(arguments, operands[0]);
+    const std::string& sourceName = operands[1];
+    const std::optional<std::string> start = arguments.value("start");
+    const std::optional<std::string> key = arguments.value("key");
+    const bool hamOnly = arguments.has("ham-only");
+    const bool overwrite = arguments.has("overwrite");
+    if (target.output == "-") {
+        return UsageError(kMerge, io, kNoStandardOutputRdf);
     }
 
     RadioDocument document;

@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/command.h"
+#include "cli/document_output.h"
 #include "model/channel_summary.h"
 #include "model/new_document.h"
 #include "model/path_text.h"
@@ -13,31 +14,32 @@
 namespace zelmora::cli {
 namespace {
 
-int RunNew(const std::vector<std::string>& args, CommandIo& io);
+int RunNew(const Arguments& arguments, CommandIo& io);
 
-const Command kNew{
-    "new", "write a new radio data file with the factory settings",
-    "Usage: zelmora-cli new [--force] FILE.rdf\n"
-    "Writes a new radio data file: the factory image, memory 1 programmed, no comment.\n"
-    "An existing FILE is replaced only with --force.\n",
-    &RunNew};
+const Command kNew{"new",
+                   "write a new radio data file with the factory settings",
+                   {{"[--force]", "FILE.rdf"}},
+                   "Writes a new radio data file: the factory image, memory 1 programmed, no "
+                   "comment.\n"
+                   "An existing FILE is replaced only with --force. FILE cannot be '-': a radio "
+                   "data file\n"
+                   "is not written to standard output.\n",
+                   {{"", {ForceOption()}}},
+                   "",
+                   &RunNew};
 
-int RunNew(const std::vector<std::string>& args, CommandIo& io) {
-    bool force = false;
-    std::string file;
-    for (const auto& arg : args) {
-        if (arg == "--force") {
-            force = true;
-        } else if (arg.starts_with("-") && arg != "-") {
-            return UsageError(kNew, io, "unknown option '" + arg + "'");
-        } else if (file.empty()) {
-            file = arg;
-        } else {
-            return UsageError(kNew, io, "too many arguments");
-        }
-    }
-    if (file.empty()) {
+int RunNew(const Arguments& arguments, CommandIo& io) {
+    const bool force = arguments.has(ForceOption().name);
+    const std::vector<std::string>& operands = arguments.operands();
+    if (operands.empty()) {
         return UsageError(kNew, io, "no file named");
+    }
+    if (operands.size() > 1) {
+        return UsageError(kNew, io, "too many arguments");
+    }
+    const std::string& file = operands.front();
+    if (file == "-") {
+        return UsageError(kNew, io, kNoStandardOutputRdf);
     }
     const auto path = PathFromUtf8(file);
     if (RefusesToReplace(path, file, force, io.err)) {

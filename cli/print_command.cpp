@@ -16,53 +16,47 @@
 namespace zelmora::cli {
 namespace {
 
-int RunPrint(const std::vector<std::string>& args, CommandIo& io);
+int RunPrint(const Arguments& arguments, CommandIo& io);
 
 const Command kPrint{
-    "print", "write the printed memory list to a PDF file",
-    "Usage: zelmora-cli print FILE.rdf --pdf OUT.pdf [--copies N]\n"
+    "print",
+    "write the printed memory list to a PDF file",
+    {{"FILE.rdf", "--pdf", "[--copies]"}},
     "Writes to OUT.pdf the pages that File > Print sends to a printer: the listing of `list`,\n"
     "half an inch in from the left and top of the page, in the listing's fixed-pitch font,\n"
     "N copies one after another (default 1), each copy's pages numbered from 1. No printer or\n"
     "display is needed. An existing OUT.pdf is replaced, but never FILE itself.\n",
+    {{"",
+      {{"pdf", OptionValue::FileName, "OUT.pdf", "the PDF file to write"},
+       {"copies", OptionValue::Text, "N", "how many copies, 1 to 999 (default 1)"}}}},
+    "",
     &RunPrint};
 
 constexpr int kMostCopies = 999;
 
-int RunPrint(const std::vector<std::string>& args, CommandIo& io) {
-    DocumentOutput input;
-    std::string pdf;
+int RunPrint(const Arguments& arguments, CommandIo& io) {
     int copies = 1;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--pdf" || arg == "--copies") {
-            if (!hasValue) {
-                return UsageError(kPrint, io, arg + " needs a value");
-            }
-            const std::string& value = args[++i];
-            if (arg == "--pdf") {
-                pdf = value;
-                continue;
-            }
-            const auto number = WholeNumber(value);
-            if (!number || *number < 1 || *number > static_cast<std::uint64_t>(kMostCopies)) {
-                return UsageError(kPrint, io, "--copies takes a number from 1 to 999");
-            }
-            copies = static_cast<int>(*number);
-        } else if (arg.starts_with("--")) {
-            return UsageError(kPrint, io, "unknown option '" + arg + "'");
-        } else if (input.input.empty()) {
-            input.input = arg;
-        } else {
-            return UsageError(kPrint, io, "too many arguments");
+    if (const std::optional<std::string> value = arguments.value("copies")) {
+        const auto number = WholeNumber(*value);
+        if (!number || *number < 1 || *number > static_cast<std::uint64_t>(kMostCopies)) {
+            return UsageError(kPrint, io, "--copies takes a number from 1 to 999");
         }
+        copies = static_cast<int>(*number);
     }
-    if (input.input.empty()) {
+    const std::vector<std::string>& operands = arguments.operands();
+    if (operands.size() > 1) {
+        return UsageError(kPrint, io, "too many arguments");
+    }
+    if (operands.empty()) {
         return UsageError(kPrint, io, "no file named");
     }
+    const DocumentOutput input{operands.front(), std::nullopt, false};
+    const std::string pdf = arguments.value("pdf").value_or("");
     if (pdf.empty()) {
         return UsageError(kPrint, io, "--pdf OUT.pdf is needed");
+    }
+    if (pdf == "-") {
+        return UsageError(kPrint, io, "--pdf writes a file, not standard output ('-')");
     }
     RadioDocument document;
     if (!LoadInput(input, document, io)) {

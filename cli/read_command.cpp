@@ -4,6 +4,7 @@
 #include "cli/backup.h"
 #include "cli/cli_support.h"
 #include "cli/command.h"
+#include "cli/document_output.h"
 #include "cli/radio_receive.h"
 #include "model/image_plausibility.h"
 #include "model/path_text.h"
@@ -18,23 +19,27 @@
 namespace zelmora::cli {
 namespace {
 
-int RunRead(const std::vector<std::string>& args, CommandIo& io);
+int RunRead(const Arguments& arguments, CommandIo& io);
 
 const Command kRead{
-    "read", "receive the radio's image over the clone cable into a radio data file",
-    "Usage: zelmora-cli read --port DEVICE [--wait SECONDS] [--force] [--trace FILE]\n"
-    "                        [--accept-damaged] [--no-backup] OUT.rdf\n"
+    "read",
+    "receive the radio's image over the clone cable into a radio data file",
+    {{"--port", "[--wait]", "[--force]", "[--trace]", "[--accept-damaged]", "[--no-backup]",
+      "OUT.rdf"}},
     "Waits for the radio to send its image (start the radio's clone sending mode), checks the\n"
     "checksum byte and whether the image looks like one a radio holds, and writes OUT as a new\n"
-    "radio data file holding that image.\n"
-    "  --port DEVICE      the serial device (a path, or COM1 to COM9)\n"
-    "  --wait SECONDS     give up when the radio has not started sending by then\n"
-    "                     (default: wait until interrupted)\n"
-    "  --force            replace OUT if it exists\n"
-    "  --trace FILE       write every byte of the line, with its time, into FILE\n"
-    "  --accept-damaged   save an image that looks damaged (bank sizes or frequencies that a\n"
-    "                     radio does not hold) instead of refusing it\n"
-    "  --no-backup        keep no copy in the backup folder this time\n"
+    "radio data file holding that image.\n",
+    {{"",
+      {PortOption(),
+       {"wait", OptionValue::Text, "SECONDS",
+        "give up when the radio has not started sending by then\n"
+        "(default: wait until interrupted)"},
+       ForceOption(),
+       TraceOption(),
+       {"accept-damaged", OptionValue::None, "",
+        "save an image that looks damaged (bank sizes or frequencies that a\n"
+        "radio does not hold) instead of refusing it"},
+       NoBackupOption()}}},
     "OUT's folder is checked before the transfer. Nothing is written when the read fails. A\n"
     "good read is also kept in the backup folder (the profile's BackupDir, else\n"
     "zelmora/backups in the user's data folder); when OUT cannot be written after all, the\n"
@@ -64,47 +69,28 @@ bool CanCreateIn(const std::filesystem::path& path, const std::string& argument,
     return writable;
 }
 
-int RunRead(const std::vector<std::string>& args, CommandIo& io) {
-    std::string device;
-    std::string file;
-    std::string traceFile;
+int RunRead(const Arguments& arguments, CommandIo& io) {
+    const std::string device = arguments.value(PortOption().name).value_or("");
+    const std::string traceFile = arguments.value(TraceOption().name).value_or("");
     int waitSeconds = 0;
-    bool force = false;
-    bool backup = true;
-    bool acceptDamaged = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--port" || arg == "--wait" || arg == "--trace") {
-            if (i + 1 == args.size()) {
-                return UsageError(kRead, io, arg + " needs a value");
-            }
-            const std::string& value = args[++i];
-            if (arg == "--port") {
-                device = value;
-            } else if (arg == "--trace") {
-                traceFile = value;
-            } else if (!ParseWaitSeconds(value, waitSeconds)) {
-                return UsageError(kRead, io, "--wait needs a whole number of seconds above 0");
-            }
-        } else if (arg == "--force") {
-            force = true;
-        } else if (arg == "--no-backup") {
-            backup = false;
-        } else if (arg == "--accept-damaged") {
-            acceptDamaged = true;
-        } else if (arg.starts_with("-") && arg != "-") {
-            return UsageError(kRead, io, "unknown option '" + arg + "'");
-        } else if (file.empty()) {
-            file = arg;
-        } else {
-            return UsageError(kRead, io, "too many arguments");
-        }
+    const bool force = arguments.has(ForceOption().name);
+    const bool backup = !arguments.has(NoBackupOption().name);
+    const bool acceptDamaged = arguments.has("accept-damaged");
+    if (const auto wait = arguments.value("wait"); wait && !ParseWaitSeconds(*wait, waitSeconds)) {
+        return UsageError(kRead, io, "--wait needs a whole number of seconds above 0");
     }
+    if (arguments.operands().size() > 1) {
+        return UsageError(kRead, io, "too many arguments");
+    }
+    const std::string file = arguments.operands().empty() ? "" : arguments.operands().front();
     if (device.empty()) {
         return UsageError(kRead, io, "no port named (--port DEVICE)");
     }
     if (file.empty()) {
         return UsageError(kRead, io, "no file named");
+    }
+    if (file == "-") {
+        return UsageError(kRead, io, kNoStandardOutputRdf);
     }
     if (TraceWouldReplace(traceFile, {file})) {
         return UsageError(kRead, io,

@@ -5,6 +5,7 @@
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "cli/form_fields.h"
+#include "cli/listing_output.h"
 #include "menus/menu_enable_form.h"
 #include "model/path_text.h"
 #include "model/radio_menu.h"
@@ -21,11 +22,12 @@
 namespace zelmora::cli {
 namespace {
 
-int RunShow(const std::vector<std::string>& args, CommandIo& io);
+int RunShow(const Arguments& arguments, CommandIo& io);
 
 const Command kShow{
-    "show", "show the radio-wide settings of a radio data file in words",
-    "Usage: zelmora-cli show FILE.rdf [SECTION]\n"
+    "show",
+    "show the radio-wide settings of a radio data file in words",
+    {{"FILE.rdf", "[SECTION]", "[--output]", "[--force]"}},
     "Prints one \"name: value\" line per setting, named and worded as the dialogs show them.\n"
     "SECTION is one of:\n"
     "  panel     the main window's settings panel\n"
@@ -35,6 +37,8 @@ const Command kShow{
     "  menu      the 57 set-mode menu items (enabled or inhibited) and the four keys\n"
     "  banks     the memory banks in use\n"
     "Without SECTION every section is printed, each under its name in brackets.\n",
+    {{"", {ListingOutputOption(), ForceOption()}}},
+    "",
     &RunShow};
 
 using Lines = std::vector<std::string>;
@@ -124,7 +128,8 @@ constexpr std::array<Section, 5> kSections{{
     {"banks", BankAllocationLines},
 }};
 
-int RunShow(const std::vector<std::string>& args, CommandIo& io) {
+int RunShow(const Arguments& arguments, CommandIo& io) {
+    const std::vector<std::string>& args = arguments.operands();
     if (args.empty() || args.size() > 2) {
         return UsageError(kShow, io, args.empty() ? "no file named" : "too many arguments");
     }
@@ -144,20 +149,24 @@ int RunShow(const std::vector<std::string>& args, CommandIo& io) {
     if (!LoadRadioDataFile(sink, document, PathFromUtf8(args[0]))) {
         return kExitFailure;
     }
+    ListingOutput output(arguments, io);
+    if (!output.writable()) {
+        return kExitFailure;
+    }
     bool first = true;
     for (const Section& section : kSections) {
         if (only != nullptr && only != &section) {
             continue;
         }
         if (only == nullptr) {
-            io.out << (first ? "" : "\n") << '[' << section.name << "]\n";
+            output.out() << (first ? "" : "\n") << '[' << section.name << "]\n";
         }
         first = false;
         for (const std::string& line : section.lines(document)) {
-            io.out << line << '\n';
+            output.out() << line << '\n';
         }
     }
-    return kExitSuccess;
+    return output.finish(kExitSuccess);
 }
 
 } // namespace

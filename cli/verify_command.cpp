@@ -14,47 +14,35 @@
 namespace zelmora::cli {
 namespace {
 
-int RunVerify(const std::vector<std::string>& args, CommandIo& io);
+int RunVerify(const Arguments& arguments, CommandIo& io);
 
 const Command kVerify{
-    "verify", "read the radio and compare what it holds with a radio data file",
-    "Usage: zelmora-cli verify --port DEVICE [--template TEMPLATE.rdf] [--wait SECONDS]\n"
-    "                          [--trace FILE] FILE.rdf\n"
+    "verify",
+    "read the radio and compare what it holds with a radio data file",
+    {{"--port", "[--template]", "[--wait]", "[--trace]", "FILE.rdf"}},
     "Waits for the radio to send its image (start the radio's clone sending mode) and compares\n"
     "it with the image of FILE, as zelmora-cli write would have sent it. Prints \"The radio\n"
     "holds exactly what was written\", or one line for each setting that differs; exit code 0 for\n"
-    "a match, 1 for a difference or a failed read. FILE is not changed.\n"
-    "  --port DEVICE              the serial device (a path, or COM1 to COM9)\n"
-    "  --template TEMPLATE.rdf    the template given to zelmora-cli write, if any\n"
-    "  --wait SECONDS             give up when the radio has not started sending by then\n"
-    "  --trace FILE               write every byte of the line, with its time, into FILE\n",
+    "a match, 1 for a difference or a failed read. FILE is not changed.\n",
+    {{"",
+      {PortOption(),
+       {"template", OptionValue::FileName, "TEMPLATE.rdf",
+        "the template given to zelmora-cli write, if any"},
+       {"wait", OptionValue::Text, "SECONDS",
+        "give up when the radio has not started sending by then"},
+       TraceOption()}}},
+    "",
     &RunVerify};
 
-int RunVerify(const std::vector<std::string>& args, CommandIo& io) {
-    std::string device;
-    std::string file;
-    std::string templateFile;
-    std::string traceFile;
-    std::string waitText;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--port" || arg == "--template" || arg == "--trace" || arg == "--wait") {
-            if (i + 1 == args.size()) {
-                return UsageError(kVerify, io, arg + " needs a value");
-            }
-            const std::string& value = args[++i];
-            (arg == "--port"       ? device
-             : arg == "--template" ? templateFile
-             : arg == "--trace"    ? traceFile
-                                   : waitText) = value;
-        } else if (arg.starts_with("-") && arg != "-") {
-            return UsageError(kVerify, io, "unknown option '" + arg + "'");
-        } else if (file.empty()) {
-            file = arg;
-        } else {
-            return UsageError(kVerify, io, "too many arguments");
-        }
+int RunVerify(const Arguments& arguments, CommandIo& io) {
+    const std::string device = arguments.value(PortOption().name).value_or("");
+    const std::string templateFile = arguments.value("template").value_or("");
+    const std::string traceFile = arguments.value(TraceOption().name).value_or("");
+    const std::string waitText = arguments.value("wait").value_or("");
+    if (arguments.operands().size() > 1) {
+        return UsageError(kVerify, io, "too many arguments");
     }
+    const std::string file = arguments.operands().empty() ? "" : arguments.operands().front();
     int waitSeconds = 0;
     if (!waitText.empty() && !ParseWaitSeconds(waitText, waitSeconds)) {
         return UsageError(kVerify, io, "--wait needs a whole number of seconds above 0");

@@ -20,48 +20,36 @@
 namespace zelmora::cli {
 namespace {
 
-int RunWrite(const std::vector<std::string>& args, CommandIo& io);
+int RunWrite(const Arguments& arguments, CommandIo& io);
 
 const Command kWrite{
-    "write", "send the image of a radio data file into the radio over the clone cable",
-    "Usage: zelmora-cli write --port DEVICE [--template TEMPLATE.rdf] [--trace FILE]\n"
-    "                         [--no-backup] IN.rdf\n"
+    "write",
+    "send the image of a radio data file into the radio over the clone cable",
+    {{"--port", "[--template]", "[--trace]", "[--no-backup]", "IN.rdf"}},
     "Sends the image of IN to the radio (start the radio's clone receiving mode first), block\n"
-    "by block as the radio echoes them, then the checksum byte.\n"
-    "  --port DEVICE              the serial device (a path, or COM1 to COM9)\n"
-    "  --template TEMPLATE.rdf    take the radio-specific bytes from TEMPLATE, a radio data\n"
-    "                             file read from this radio\n"
-    "  --trace FILE               write every byte of the line, with its time, into FILE\n"
-    "  --no-backup                keep no copy in the backup folder this time\n"
+    "by block as the radio echoes them, then the checksum byte.\n",
+    {{"",
+      {PortOption(),
+       {"template", OptionValue::FileName, "TEMPLATE.rdf",
+        "take the radio-specific bytes from TEMPLATE, a radio data\n"
+        "file read from this radio"},
+       TraceOption(),
+       NoBackupOption()}}},
     "Each echoed byte is compared with the byte sent; when any differ, the write still\n"
     "completes and a warning says how many (check the radio with zelmora-cli verify).\n"
     "The image as it goes out is first kept in the backup folder (the profile's BackupDir,\n"
     "else zelmora/backups in the user's data folder).\n",
     &RunWrite};
 
-int RunWrite(const std::vector<std::string>& args, CommandIo& io) {
-    std::string device;
-    std::string file;
-    std::string templateFile;
-    std::string traceFile;
-    bool backup = true;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--port" || arg == "--template" || arg == "--trace") {
-            if (i + 1 == args.size()) {
-                return UsageError(kWrite, io, arg + " needs a value");
-            }
-            (arg == "--port" ? device : arg == "--trace" ? traceFile : templateFile) = args[++i];
-        } else if (arg == "--no-backup") {
-            backup = false;
-        } else if (arg.starts_with("-") && arg != "-") {
-            return UsageError(kWrite, io, "unknown option '" + arg + "'");
-        } else if (file.empty()) {
-            file = arg;
-        } else {
-            return UsageError(kWrite, io, "too many arguments");
-        }
+int RunWrite(const Arguments& arguments, CommandIo& io) {
+    const std::string device = arguments.value(PortOption().name).value_or("");
+    const std::string templateFile = arguments.value("template").value_or("");
+    const std::string traceFile = arguments.value(TraceOption().name).value_or("");
+    const bool backup = !arguments.has(NoBackupOption().name);
+    if (arguments.operands().size() > 1) {
+        return UsageError(kWrite, io, "too many arguments");
     }
+    const std::string file = arguments.operands().empty() ? "" : arguments.operands().front();
     if (device.empty()) {
         return UsageError(kWrite, io, "no port named (--port DEVICE)");
     }

@@ -29,10 +29,39 @@ QString WindowsFileWord(const QString& text) {
     return text.mid(i, end - i);
 }
 
+bool AsksForHelp(const QString& argument) {
+    return argument == QStringLiteral("--help") || argument == QStringLiteral("-h");
+}
+
+bool AsksForVersion(const QString& argument) {
+    return argument == QStringLiteral("--version");
+}
+
 } // namespace
+
+QString CommandLineUsage() {
+    return QStringLiteral(
+        "Usage: zelmora [--debug] [FILE.rdf]\n"
+        "       zelmora --help | --version\n"
+        "Programs a two-band mobile radio over its clone cable: reads its memory, edits it, keeps\n"
+        "it in radio data files (.rdf) and writes it back. A second start hands FILE to the\n"
+        "program already running.\n"
+        "  FILE.rdf         open this radio data file at start (a name with a folder whose last\n"
+        "                   part has no dot gets .rdf)\n"
+        "  --debug, /debug  add the diagnostic commands to the File menu\n"
+        "  --help, -h       print this text and end\n"
+        "  --version        print the version and end\n"
+        "  --               the argument after it is FILE, even one that begins with a dash\n");
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments, CommandLineRules rules) {
     CommandLine result;
+    for (const QString& argument : arguments) {
+        if (rules == CommandLineRules::Posix && argument == QStringLiteral("--"))
+            break;
+        result.help = result.help || AsksForHelp(argument);
+        result.version = result.version || AsksForVersion(argument);
+    }
     if (rules == CommandLineRules::Windows) {
         const QString text = arguments.join(u' ');
         result.debug = text.contains(QStringLiteral("/debug"));
@@ -40,9 +69,18 @@ CommandLine ParseCommandLine(const QStringList& arguments, CommandLineRules rule
         return result;
     }
     bool haveFile = false;
+    bool optionsEnded = false;
     for (const QString& argument : arguments) {
-        if (argument == QStringLiteral("/debug") || argument == QStringLiteral("--debug")) {
+        if (!optionsEnded && argument == QStringLiteral("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && (argument == QStringLiteral("/debug") ||
+                                     argument == QStringLiteral("--debug"))) {
             result.debug = true;
+        } else if (!optionsEnded && (AsksForHelp(argument) || AsksForVersion(argument))) {
+            continue;
+        } else if (!optionsEnded && argument.startsWith(u'-') && argument != QStringLiteral("-")) {
+            if (result.unknownOption.isEmpty())
+                result.unknownOption = argument;
         } else if (!haveFile && !argument.isEmpty()) {
             result.fileName = argument;
             haveFile = true;

@@ -7,9 +7,14 @@
 // gets ".rdf"; the name is upper-cased.
 //
 // Elsewhere: "/debug" or "--debug" as whole arguments set the switch, and the first other
-// argument names the file, whole (so absolute paths and names with blanks work). A name with a
+// argument names the file, whole (so absolute paths and names with blanks work); "--" makes the
+// argument after it the file, even one that begins with a dash. A name with a
 // directory part whose last component has no "." gets ".rdf"; the name keeps its case where file
 // names are case-sensitive.
+//
+// Under both: "--help" (or "-h") and "--version" as whole arguments ask the program to print its
+// usage or version and end, before it opens any window; elsewhere another argument that begins
+// with a dash is an unknown option, refused the same way, never opened as a file.
 
 #include "shell/file_name_rules.h"
 
@@ -30,7 +35,13 @@ inline constexpr CommandLineRules kNativeCommandLineRules = CommandLineRules::Po
 struct CommandLine {
     bool debug = false;
     QString fileName; // as written (without the ".rdf" the opening may add); empty for none
+    bool help = false;
+    bool version = false;
+    QString unknownOption; // the first one given; empty for none
 };
+
+// What `zelmora --help` prints.
+QString CommandLineUsage();
 
 // `arguments` without the program's own name.
 CommandLine ParseCommandLine(const QStringList& arguments,

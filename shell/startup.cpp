@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLayout>
 #include <QScreen>
+#include <iostream>
 
 namespace zelmora::shell {
 namespace {
@@ -37,6 +38,28 @@ void PlaceMainWindow(QWidget& window) {
 }
 
 } // namespace
+
+std::optional<int> AnswerFromTheCommandLine(int argc, char** argv, std::ostream& out,
+                                            std::ostream& err) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = ParseCommandLine(arguments);
+    if (commandLine.help) {
+        out << CommandLineUsage().toStdString() << std::flush;
+        return 0;
+    }
+    if (commandLine.version) {
+        out << "zelmora " << kVersionText << std::endl;
+        return 0;
+    }
+    if (!commandLine.unknownOption.isEmpty()) {
+        err << "zelmora: unknown option '" << commandLine.unknownOption.toStdString() << "'\n"
+            << CommandLineUsage().toStdString() << std::flush;
+        return 2;
+    }
+    return std::nullopt;
+}
 
 std::unique_ptr<App> StartApplication(const QStringList& arguments) {
     // Every window of the program shows its icon: the help window, dialogs and boxes too.
@@ -118,6 +141,9 @@ void AcceptHandOvers(platform::SingleInstance& instance, const std::unique_ptr<A
 }
 
 int RunZelmora(int argc, char** argv) {
+    // Answered before any window or display is needed, as a terminal user expects.
+    if (const std::optional<int> exitCode = AnswerFromTheCommandLine(argc, argv))
+        return *exitCode;
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
     // Ties the windows to the installed desktop entry (its icon and name on Wayland).

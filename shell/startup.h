@@ -4,7 +4,9 @@
 // the teardown in its order (help, diagnostic window, serial port).
 
 #include <QStringList>
+#include <iostream>
 #include <memory>
+#include <optional>
 
 namespace zelmora::platform {
 class SingleInstance;
@@ -17,6 +19,11 @@ struct App;
 // The whole run, from main(): 0 after a normal run, -1 when another copy already runs (that copy
 // has been asked to come to the front and to open the file named here; this one shows nothing).
 int RunZelmora(int argc, char** argv);
+
+// `zelmora --help` and `--version` print and end with 0, an unknown option with 2 (the usage on
+// `err`); nothing when the program is to run.
+std::optional<int> AnswerFromTheCommandLine(int argc, char** argv, std::ostream& out = std::cout,
+                                            std::ostream& err = std::cerr);
 
 // Everything between the single-instance check and the message loop; `arguments` without the
 // program's own name. The profile is the one Profile() names (ZELMORA_PROFILE or the user's).

@@ -34,6 +34,15 @@ _zelmora_cli() {
         return
     fi
 
+    # After "--" every word is an operand: files only.
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        if [[ ${COMP_WORDS[i]} == -- ]]; then
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            return
+        fi
+    done
+
     case $prev in
     --port)
         mapfile -t COMPREPLY < <(compgen -G "${cur:-/dev/tty}*" | grep -E '/dev/(tty(S|USB|ACM)|pts/)|^[^/]')
@@ -43,7 +52,19 @@ _zelmora_cli() {
         mapfile -t COMPREPLY < <(compgen -f -X '!*.pdf' -- "$cur"; compgen -d -S / -- "$cur")
         return
         ;;
-    --output | --template)
+    --output)
+        case $command in
+        dump | list | show | diff) # a listing: any file, or - for standard output
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            ;;
+        *)
+            mapfile -t COMPREPLY < <(compgen -f -X '!*.rdf' -- "$cur"; compgen -d -S / -- "$cur")
+            ;;
+        esac
+        return
+        ;;
+    --template)
         mapfile -t COMPREPLY < <(compgen -f -X '!*.rdf' -- "$cur"; compgen -d -S / -- "$cur")
         return
         ;;
