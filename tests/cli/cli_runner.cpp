@@ -4,12 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-CliRun RunCli(const QStringList& args, const QString& standardOutputFile) {
-    QProcess process;
-    if (!standardOutputFile.isEmpty()) {
-        process.setStandardOutputFile(standardOutputFile);
-    }
-    process.start(QStringLiteral(ZELMORA_CLI_PATH), args);
+namespace {
+
+CliRun Finish(QProcess& process) {
     CliRun run;
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -20,6 +17,29 @@ CliRun RunCli(const QStringList& args, const QString& standardOutputFile) {
     run.out = process.readAllStandardOutput().toStdString();
     run.err = process.readAllStandardError().toStdString();
     return run;
+}
+
+} // namespace
+
+CliRun RunCli(const QStringList& args, const QString& standardOutputFile) {
+    QProcess process;
+    if (!standardOutputFile.isEmpty()) {
+        process.setStandardOutputFile(standardOutputFile);
+    }
+    process.start(QStringLiteral(ZELMORA_CLI_PATH), args);
+    return Finish(process);
+}
+
+CliRun RunCliWithInput(const QStringList& args, const std::string& input,
+                       const QString& workingDirectory) {
+    QProcess process;
+    if (!workingDirectory.isEmpty()) {
+        process.setWorkingDirectory(workingDirectory);
+    }
+    process.start(QStringLiteral(ZELMORA_CLI_PATH), args);
+    process.write(input.data(), static_cast<qint64>(input.size()));
+    process.closeWriteChannel();
+    return Finish(process);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

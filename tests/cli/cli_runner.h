@@ -13,6 +13,9 @@ struct CliRun {
 };
 
 CliRun RunCli(const QStringList& args, const QString& standardOutputFile = {});
+// With `input` on standard input, run in `workingDirectory` (empty: this process's).
+CliRun RunCliWithInput(const QStringList& args, const std::string& input,
+                       const QString& workingDirectory = {});
 std::vector<std::string> Lines(const std::string& text);
 std::string ReadAll(const QString& path);
 void WriteAll(const QString& path, const std::string& bytes);
