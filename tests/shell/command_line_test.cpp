@@ -8,6 +8,9 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstring>
 
 namespace zelmora::shell::test {
 namespace {
@@ -44,6 +47,79 @@ TEST(CommandLineParsing, SwitchAndFileNameUnderBothRuleSets) {
         EXPECT_EQ(parsed.debug, c.debug);
         EXPECT_EQ(parsed.fileName, QString::fromLatin1(c.fileName));
     }
+}
+
+struct OptionCase {
+    CommandLineRules rules;
+    QStringList arguments;
+    bool help;
+    bool version;
+    const char* unknownOption;
+    bool debug;
+    const char* fileName;
+};
+
+// Options are whole arguments; after "--" the next one is the file whatever it looks like.
+TEST(CommandLineParsing, HelpVersionUnknownOptionsAndTheEndOfOptions) {
+    using R = CommandLineRules;
+    const OptionCase cases[] = {
+        {R::Posix, {"--help"}, true, false, "", false, ""},
+        {R::Posix, {"rig.rdf", "-h"}, true, false, "", false, "rig.rdf"},
+        {R::Posix, {"--version", "--debug"}, false, true, "", true, ""},
+        {R::Posix, {"--", "--help"}, false, false, "", false, "--help"},
+        {R::Posix, {"--debug", "--", "--debug"}, false, false, "", true, "--debug"},
+        {R::Posix, {"--verbose", "rig"}, false, false, "--verbose", false, "rig"},
+        {R::Posix, {"-x", "--y"}, false, false, "-x", false, ""},
+        {R::Posix, {"-"}, false, false, "", false, "-"},
+        {R::Windows, {"--help"}, true, false, "", false, "--help"},
+        {R::Windows, {"/debug", "--version"}, false, true, "", true, "--version"},
+        {R::Windows, {"-rig"}, false, false, "", false, "-rig"},
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u'|').toStdString());
+        const CommandLine parsed = ParseCommandLine(c.arguments, c.rules);
+        EXPECT_EQ(parsed.help, c.help);
+        EXPECT_EQ(parsed.version, c.version);
+        EXPECT_EQ(parsed.unknownOption, QString::fromLatin1(c.unknownOption));
+        EXPECT_EQ(parsed.debug, c.debug);
+        EXPECT_EQ(parsed.fileName, QString::fromLatin1(c.fileName));
+    }
+}
+
+// The real program answers --help and --version and refuses an unknown option before it needs
+// a display (the platform given does not exist) or reads its profile.
+TEST(CommandLineAnswers, PrintedWithoutAWindow) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: zelmora [--debug] [FILE.rdf]\n", ""},
+        {{"rig.rdf", "-h"}, 0, "Usage: zelmora [--debug] [FILE.rdf]\n", ""},
+        {{"--version"}, 0, "zelmora 1.00\n", ""},
+        {{"--colour"}, 2, "", "zelmora: unknown option '--colour'\nUsage: zelmora"},
+    };
+    QTemporaryDir dir;
+    const QString profile = dir.filePath("zelmora.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ZELMORA_PROFILE", profile);
+        environment.insert("QT_QPA_PLATFORM", "zelmora-no-such-platform");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZELMORA_GUI_PATH), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.exitCode);
+        const std::string out = process.readAllStandardOutput().toStdString();
+        const std::string err = process.readAllStandardError().toStdString();
+        EXPECT_EQ(out.substr(0, std::strlen(c.out)), c.out);
+        EXPECT_EQ(err.substr(0, std::strlen(c.err)), c.err);
+    }
+    EXPECT_FALSE(QFile::exists(profile));
 }
 
 struct NameCase {
