@@ -82,8 +82,12 @@ int RunEdit(const Arguments& arguments, CommandIo& io) {
     std::string channelText;
     const bool allowAny = arguments.has(AllowAnyFrequencyOption().name);
     std::vector<std::pair<std::string, std::string>> given;
+    // Every option of the field group goes to the form, which refuses a name it has no field
+    // for: a field declared here and missing there cannot be dropped without a word.
+    const std::vector<Option>& fieldOptions = kEdit.options.front().options;
     for (const auto& [name, value] : arguments.given()) {
-        if (!channels::FindFillField(name)) {
+        if (std::none_of(fieldOptions.begin(), fieldOptions.end(),
+                         [&](const Option& option) { return option.name == name; })) {
             continue;
         }
         if (std::any_of(given.begin(), given.end(),
