@@ -17,7 +17,8 @@ const Option& TraceOption() {
     return option;
 }
 const Option& ForceOption() {
-    static const Option option{"force", OptionValue::None, "", "replace the file written if it exists"};
+    static const Option option{"force", OptionValue::None, "",
+                               "replace the file written if it exists"};
     return option;
 }
 const Option& NoBackupOption() {
