@@ -29,8 +29,8 @@ const Command kMerge{
     "with these settings. SOURCE may be a file of any radio model.\n",
     {{"",
       {{"start", OptionValue::Text, "N",
-        "the starting memory channel, 1 to 69 (default: the first channel of the\n"
-        "longest run of free memories, as the dialog proposes)"},
+        "the starting memory channel, 1 to 69 (default: the first channel\n"
+        "of the longest run of free memories, as the dialog proposes)"},
        {"key", OptionValue::Text, "TEXT",
         "only memories whose comment holds TEXT (letters a-z in any case)"},
        {"ham-only", OptionValue::None, "", "only memories from 144 to 148 MHz and 430 to 450 MHz"},

@@ -28,7 +28,7 @@ const Option& NoBackupOption() {
 }
 const Option& OutputOption() {
     static const Option option{"output", OptionValue::FileName, "OUT.rdf",
-                               "write the changed document to OUT instead of replacing FILE"};
+                               "write the changed document to OUT, not over FILE"};
     return option;
 }
 const Option& ListingOutputOption() {

@@ -22,8 +22,8 @@ const Command kVerify{
     {{"--port", "[--template]", "[--wait]", "[--trace]", "FILE.rdf"}},
     "Waits for the radio to send its image (start the radio's clone sending mode) and compares\n"
     "it with the image of FILE, as zelmora-cli write would have sent it. Prints \"The radio\n"
-    "holds exactly what was written\", or one line for each setting that differs; exit code 0 for\n"
-    "a match, 1 for a difference or a failed read. FILE is not changed.\n",
+    "holds exactly what was written\", or one line for each setting that differs; exit code 0\n"
+    "for a match, 1 for a difference or a failed read. FILE is not changed.\n",
     {{"",
       {PortOption(),
        {"template", OptionValue::FileName, "TEMPLATE.rdf",

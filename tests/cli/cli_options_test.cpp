@@ -210,3 +210,51 @@ TEST_F(CliOptions, ListingsGoToStandardOutputOrAFile) {
 }
 
 } // namespace
+
+// The usage lines are written from the option declarations; scripts rely on the syntax they
+// show, so each command's synopsis is pinned here (continuation lines joined).
+TEST(CliUsage, TheSynopsisOfEachCommand) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"banks", "zelmora-cli banks FILE.rdf | zelmora-cli banks FILE.rdf --set N1[,N2,...,N7] "
+                  "[--output OUT.rdf] [--force]"},
+        {"check", "zelmora-cli check FILE.rdf"},
+        {"compare", "zelmora-cli compare CURRENT.rdf REFERENCE.rdf"},
+        {"diff", "zelmora-cli diff A.rdf B.rdf [--output FILE] [--force]"},
+        {"dump", "zelmora-cli dump FILE.rdf [--output FILE] [--force]"},
+        {"edit", "zelmora-cli edit FILE.rdf CHANNEL [field options] [--output OUT.rdf] [--force]"},
+        {"export", "zelmora-cli export FILE.rdf OUT.csv [--force] [--extended]"},
+        {"import", "zelmora-cli import FILE.rdf IN.csv [--start N] [--skip-bad] [--output OUT.rdf] "
+                   "[--force]"},
+        {"list", "zelmora-cli list FILE.rdf [--output FILE] [--force]"},
+        {"merge", "zelmora-cli merge DEST.rdf SOURCE.rdf [--start N] [--key TEXT] [--ham-only] "
+                  "[--overwrite] [--output OUT.rdf] [--force]"},
+        {"new", "zelmora-cli new [--force] FILE.rdf"},
+        {"print", "zelmora-cli print FILE.rdf --pdf OUT.pdf [--copies N]"},
+        {"read", "zelmora-cli read --port DEVICE [--wait SECONDS] [--force] [--trace FILE] "
+                 "[--accept-damaged] [--no-backup] OUT.rdf"},
+        {"show", "zelmora-cli show FILE.rdf [SECTION] [--output FILE] [--force]"},
+        {"verify", "zelmora-cli verify --port DEVICE [--template TEMPLATE.rdf] [--wait SECONDS] "
+                   "[--trace FILE] FILE.rdf"},
+        {"write", "zelmora-cli write --port DEVICE [--template TEMPLATE.rdf] [--trace FILE] "
+                  "[--no-backup] IN.rdf"},
+    };
+    for (const auto& [command, synopsis] : cases) {
+        SCOPED_TRACE(command);
+        const CliRun help = RunCli({command, "--help"});
+        ASSERT_EQ(help.exitCode, 0);
+        std::string joined;
+        for (const std::string& line : Lines(help.out)) {
+            const bool form = line.starts_with("Usage: ") || line.starts_with("       zelmora-cli");
+            const bool goesOn = !joined.empty() && line.starts_with("            ");
+            if (!form && !goesOn) {
+                break;
+            }
+            const std::string text = line.substr(line.find_first_not_of(' ', form ? 6 : 0));
+            joined += (joined.empty() ? "" : form ? " | " : " ") + text;
+        }
+        EXPECT_EQ(joined, synopsis);
+        for (const std::string& line : Lines(help.out)) {
+            EXPECT_LE(line.size(), 90u) << line;
+        }
+    }
+}
