@@ -126,14 +126,13 @@ struct ArgumentReader {
                 parsed.help = true;
                 continue;
             }
+            // Only "--" options exist; a single dash (other than "-h") is a mistyped one.
             const std::size_t equals = arg.find('=');
-            const std::string name =
-                arg.substr(arg.starts_with("--") ? 2 : 1,
-                           equals == std::string::npos ? std::string::npos
-                                                       : equals - (arg.starts_with("--") ? 2 : 1));
-            const Option* option = arg.starts_with("--") ? Find(groups, name) : nullptr;
+            const std::string written = arg.substr(0, equals);
+            const Option* option =
+                written.starts_with("--") ? Find(groups, written.substr(2)) : nullptr;
             if (option == nullptr) {
-                problem("unknown option '" + arg.substr(0, equals) + "'");
+                problem("unknown option '" + written + "'");
                 continue;
             }
             const std::string spelled = "--" + option->name;
