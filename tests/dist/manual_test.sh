@@ -61,6 +61,8 @@ done
 [ "$(complete_words zelmora-cli edit file.rdf 1-05 --offset '' | tr '\n' ' ')" = "minus none plus tx " ] ||
     fail "completion of --offset's values"
 [ "$(complete_words zelmora-cli me)" = "merge" ] || fail "completion of a started command name"
+# After "--" every word is an operand: no option is offered there.
+[ -z "$(complete_words zelmora-cli edit file.rdf -- --r)" ] || fail "completion offers options after --"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)" >&2
