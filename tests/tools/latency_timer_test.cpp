@@ -19,7 +19,9 @@ TEST_F(AdapterLatency, SentBytesComeInBurstsOfATimerPeriod) {
     const auto received = client_->read(120, 5s);
     const auto stream = StreamOf(sample_);
     EXPECT_EQ(received, std::vector<std::uint8_t>(stream.begin(), stream.begin() + 120));
-    EXPECT_LE(client_->readCalls(), 6u) << "without the timer every byte comes on its own";
+    // Bursts 50 ms apart; without the timer the bytes come 1.15 ms apart, all in one run.
+    EXPECT_GE(client_->bursts(25ms), 2u) << "without the timer every byte comes on its own";
+    EXPECT_LE(client_->bursts(25ms), 4u) << "bursts closer together than the timer's period";
 }
 
 TEST_F(AdapterLatency, EachEchoIsHeldUntilTheTimerFiresAndComesWhole) {

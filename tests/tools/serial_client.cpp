@@ -57,6 +57,7 @@ bool SerialClient::readSome(std::vector<std::uint8_t>& into, std::size_t most,
         const ssize_t got = ::read(fd_, buffer, std::min(most, sizeof buffer));
         if (got > 0) {
             ++readCalls_;
+            readTimes_.push_back(Clock::now());
             into.insert(into.end(), buffer, buffer + got);
             return true;
         }
@@ -68,9 +69,20 @@ bool SerialClient::readSome(std::vector<std::uint8_t>& into, std::size_t most,
     return (entry.revents & (POLLHUP | POLLERR)) == 0;
 }
 
+std::size_t SerialClient::bursts(std::chrono::milliseconds gap) const {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < readTimes_.size(); ++i) {
+        if (i == 0 || readTimes_[i] - readTimes_[i - 1] >= gap) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 std::vector<std::uint8_t> SerialClient::read(std::size_t count, std::chrono::milliseconds limit) {
     std::vector<std::uint8_t> bytes;
     readCalls_ = 0;
+    readTimes_.clear();
     const auto end = Clock::now() + limit;
     while (bytes.size() < count && Clock::now() < end) {
         if (!readSome(bytes, count - bytes.size(), std::chrono::milliseconds(RemainingMs(end)))) {

@@ -36,6 +36,9 @@ public:
 
     // How many separate reads the last read() needed: a paced line delivers in small pieces.
     std::size_t readCalls() const { return readCalls_; }
+    // How many bursts the last read() saw: runs of reads with less than `gap` between them. A
+    // busy machine may split one burst into several reads, never into bursts of its own.
+    std::size_t bursts(std::chrono::milliseconds gap) const;
 
 private:
     // One read of what waits, after waiting up to `limit`; false when the line hung up.
@@ -44,6 +47,7 @@ private:
 
     int fd_ = -1;
     std::size_t readCalls_ = 0;
+    std::vector<std::chrono::steady_clock::time_point> readTimes_;
 };
 
 } // namespace zelmora::standin::test
