@@ -84,6 +84,29 @@ TEST(BackupPruning, DeletesOnlyWhatIsOlderThanAYear) {
                                                 "2025-12-31_142500_read.rdf"}));
 }
 
+TEST(BackupPruning, OfTwoBackupsOfOneSecondTheLaterNumberIsTheNewer) {
+    // 22 old backups made in one second: "-2" up to "-22" came after the plain name, in the
+    // order of their numbers (so "-10" after "-9", which its text would not say).
+    const BackupStamp second{2024, 6, 1, 9, 0, 0};
+    std::vector<std::string> names;
+    for (int sequence = 1; sequence <= 22; ++sequence)
+        names.push_back(BackupFileName({second, BackupDirection::Read, sequence}));
+    auto pruned = BackupsToPrune(names, kNow);
+    std::sort(pruned.begin(), pruned.end());
+    EXPECT_EQ(pruned, (std::vector<std::string>{"2024-06-01_090000_read-2.rdf",
+                                                "2024-06-01_090000_read.rdf"}));
+
+    // The twentieth newest and the one after it share a second with a newer one.
+    names = DailyBackups(19, 2024);
+    names.push_back("2023-01-01_000000_write.rdf");
+    names.push_back("2023-01-01_000000_write-2.rdf");
+    names.push_back("2023-01-01_000000_write-3.rdf");
+    pruned = BackupsToPrune(names, kNow);
+    std::sort(pruned.begin(), pruned.end());
+    EXPECT_EQ(pruned, (std::vector<std::string>{"2023-01-01_000000_write-2.rdf",
+                                                "2023-01-01_000000_write.rdf"}));
+}
+
 class BackupFolderTest : public testing::FileFolderTest {
 protected:
     void SetUp() override {
