@@ -4,6 +4,7 @@
 // it waits for the echo. Some drivers can be asked to pass bytes on at once; where the system
 // has no such request (or the driver refuses it, as a pseudo-terminal does) nothing changes.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,5 +36,9 @@ private:
 // The switch of the open device `handle` (a file descriptor); on systems without the request,
 // one that never tells.
 std::unique_ptr<LowLatencySwitch> DeviceLowLatencySwitch(int handle);
+
+// How a port gets the switch of the device it has just opened (a file descriptor, or -1 where
+// the system has none).
+using LowLatencySwitchFactory = std::function<std::unique_ptr<LowLatencySwitch>(int handle)>;
 
 } // namespace zelmora::platform

@@ -84,7 +84,8 @@ struct SignalScope {
 
 } // namespace
 
-SerialPort::SerialPort() : context_(std::make_unique<QObject>()) {}
+SerialPort::SerialPort(LowLatencySwitchFactory lowLatencySwitch)
+    : context_(std::make_unique<QObject>()), makeLowLatencySwitch_(std::move(lowLatencySwitch)) {}
 
 SerialPort::~SerialPort() {
     close();
@@ -132,11 +133,11 @@ PortOpenResult SerialPort::open(const QString& device, const LineSettings& setti
     port_->setDataTerminalReady(true);
     port_->clearError();
 #ifdef Q_OS_UNIX
-    lowLatencySwitch_ = DeviceLowLatencySwitch(static_cast<int>(port_->handle()));
+    lowLatencySwitch_ = makeLowLatencySwitch_(static_cast<int>(port_->handle()));
 #else
-    lowLatencySwitch_ = DeviceLowLatencySwitch(-1);
+    lowLatencySwitch_ = makeLowLatencySwitch_(-1);
 #endif
-    lowLatency_ = lowLatencyRequest_.enable(*lowLatencySwitch_);
+    lowLatency_ = lowLatencySwitch_ != nullptr && lowLatencyRequest_.enable(*lowLatencySwitch_);
 
     QObject::connect(port_.get(), &QSerialPort::readyRead, port_.get(), [this] { onReadyRead(); });
     QObject::connect(port_.get(), &QSerialPort::errorOccurred, port_.get(),

@@ -42,7 +42,9 @@ struct PortOpenResult {
 
 class SerialPort final : public link::ClonePort {
 public:
-    SerialPort();
+    // `lowLatencySwitch` gives the switch of each device opened (tests pass a driver of their
+    // own).
+    explicit SerialPort(LowLatencySwitchFactory lowLatencySwitch = DeviceLowLatencySwitch);
     ~SerialPort() override; // closes the port
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
@@ -95,6 +97,7 @@ private:
     bool failing_ = false;
     QString failureDetail_;
     unsigned long lineErrorCount_ = 0;
+    LowLatencySwitchFactory makeLowLatencySwitch_;
     std::unique_ptr<LowLatencySwitch> lowLatencySwitch_;
     LowLatencyRequest lowLatencyRequest_;
     bool lowLatency_ = false;

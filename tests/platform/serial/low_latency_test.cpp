@@ -8,6 +8,8 @@
 #include <QFile>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -63,6 +65,42 @@ TEST(LowLatencyRequest, LeavesTheDriverAsItFoundItOnceRestored) {
         const auto setsAfterRestore = driver.sets.size();
         request.restore(driver);
         EXPECT_EQ(driver.sets.size(), setsAfterRestore) << c.name << ": restored twice";
+    }
+}
+
+// The driver of the device a port opens, for as long as the test holds it.
+class SwitchOf final : public LowLatencySwitch {
+public:
+    explicit SwitchOf(DriverSwitch& driver) : driver_(driver) {}
+    std::optional<bool> isOn() override { return driver_.isOn(); }
+    bool set(bool value) override { return driver_.set(value); }
+
+private:
+    DriverSwitch& driver_;
+};
+
+TEST(LowLatencyOfAPort, IsOnWhileOpenAndAsTheOpenFoundItAfterTheClose) {
+    for (const bool onBefore : {false, true}) {
+        SCOPED_TRACE(onBefore ? "the driver had it on" : "the driver had it off");
+        test_support::PtyLine pty;
+        ASSERT_TRUE(pty.isValid());
+        DriverSwitch driver;
+        driver.on = onBefore;
+        SerialPort port([&driver](int handle) {
+            EXPECT_GE(handle, 0) << "the device's own descriptor";
+            return std::make_unique<SwitchOf>(driver);
+        });
+        for (int open = 0; open < 2; ++open) {
+            SCOPED_TRACE("open " + std::to_string(open));
+            ASSERT_TRUE(port.open(pty.devicePath(), *ParseLineSettings(kCloneLineSettings)).ok());
+            EXPECT_TRUE(port.lowLatency());
+            EXPECT_EQ(driver.on, true);
+            port.close();
+            EXPECT_FALSE(port.lowLatency());
+            EXPECT_EQ(driver.on, onBefore);
+        }
+        EXPECT_EQ(driver.sets,
+                  onBefore ? std::vector<bool>{} : (std::vector<bool>{true, false, true, false}));
     }
 }
 
