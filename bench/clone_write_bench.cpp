@@ -48,7 +48,7 @@ double WriteFloorSeconds() {
     return (kImageSize + 1) * 11.0 / 9600.0 + pauses;
 }
 
-const platform::LineSettings kClone = *platform::ParseLineSettings(platform::kCloneLineSettings);
+const platform::LineSettings kClone = platform::kCloneLineSettings;
 
 // The pauses as they were: a clock that cannot sleep, so the wait spins throughout.
 class SpinningClock final : public link::MonotonicClock {

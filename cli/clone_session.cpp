@@ -78,44 +78,9 @@ struct CloneSession::InterruptWatch {
 #endif
 };
 
-platform::SerialPort* OpenClonePort(const std::string& device, std::ostream& err,
-                                    link::SerialTrace* trace) {
-    using namespace platform;
-    const PortSelection selection = PortSelectionFromName(QString::fromStdString(device));
-    if (selection.isNone()) {
-        err << "No port named.\n";
-        return nullptr;
-    }
-    CurrentPortSelection() = selection;
-    SerialOpenHooks hooks;
-    hooks.showError = [&err, trace, &device](const QString& message) {
-        err << message.toStdString() << "\n";
-        if (trace != nullptr) {
-            trace->event("error opening " + device + ": " + message.toStdString());
-        }
-    };
-    hooks.settleDelay = [](int milliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    };
-    if (!OpenSerialPort(QString::fromLatin1(kCloneLineSettings), hooks)) {
-        return nullptr;
-    }
-    if (trace != nullptr) {
-        trace->event("open " + ResolvePortDevice(selection).toStdString() + " " +
-                     kCloneLineSettings);
-    }
-    return OpenedSerialPort();
-}
-
-void CloseClonePort(link::SerialTrace* trace) {
-    platform::CloseSerialPort();
-    if (trace != nullptr) {
-        trace->event("close");
-    }
-}
-
-CloneSession::CloneSession(std::ostream& err, std::string verb)
-    : err_(err), verb_(std::move(verb)), terminal_(StandardErrorIsTerminal()) {
+CloneSession::CloneSession(platform::SerialLink& serialLink, std::ostream& err, std::string verb)
+    : serialLink_(serialLink), err_(err), verb_(std::move(verb)),
+      terminal_(StandardErrorIsTerminal()) {
     tick_.setInterval(link::kCloneTick);
     // The time-outs count ticks: a coarse timer may fire up to 5 % early.
     tick_.setTimerType(Qt::PreciseTimer);
@@ -145,6 +110,40 @@ CloneSession::CloneSession(std::ostream& err, std::string verb)
 }
 
 CloneSession::~CloneSession() = default;
+
+platform::SerialPort* CloneSession::openPort(const std::string& device) {
+    using namespace platform;
+    const PortSelection selection = PortSelectionFromName(QString::fromStdString(device));
+    if (selection.isNone()) {
+        err_ << "No port named.\n";
+        return nullptr;
+    }
+    SerialOpenHooks hooks;
+    hooks.showError = [this, &device](const QString& message) {
+        err_ << message.toStdString() << "\n";
+        if (trace_ != nullptr) {
+            trace_->event("error opening " + device + ": " + message.toStdString());
+        }
+    };
+    hooks.settleDelay = [](int milliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    };
+    if (!serialLink_.open(selection, kCloneLineSettings, hooks)) {
+        return nullptr;
+    }
+    if (trace_ != nullptr) {
+        trace_->event("open " + ResolvePortDevice(selection).toStdString() + " " +
+                      LineSettingsText(kCloneLineSettings).toStdString());
+    }
+    return serialLink_.openPort();
+}
+
+void CloneSession::closePort() {
+    serialLink_.close();
+    if (trace_ != nullptr) {
+        trace_->event("close");
+    }
+}
 
 bool CloneSession::run(platform::SerialPort& port, link::CloneTransfer& transfer,
                        const std::function<bool()>& begin) {

@@ -1,6 +1,7 @@
 #pragma once
-// What zelmora-cli read and write share: opening the port named on the command line, and
-// running a clone transfer in Qt's event loop with progress and messages on standard error.
+// What zelmora-cli read and write share: opening the port named on the command line on the
+// command's serial link, and running a clone transfer in Qt's event loop with progress and
+// messages on standard error.
 // The tool never retries: a failure message ends the transfer. Ctrl-C (or SIGTERM) cancels it
 // cleanly, with RTS and DTR dropped.
 
@@ -15,28 +16,29 @@
 #include <string>
 
 namespace zelmora::platform {
+class SerialLink;
 class SerialPort;
-}
+} // namespace zelmora::platform
 namespace zelmora::link {
 class SerialTrace;
 }
 
 namespace zelmora::cli {
 
-// Opens DEVICE (a path, or COMn as the program resolves it) with the clone line settings.
-// Null after printing why on `err`. The trace, when given, records the opening or its failure.
-platform::SerialPort* OpenClonePort(const std::string& device, std::ostream& err,
-                                    link::SerialTrace* trace = nullptr);
-// Closes the port; the trace records it.
-void CloseClonePort(link::SerialTrace* trace);
-
 class CloneSession final : public link::CloneHost {
 public:
-    // `verb` names the transfer on the progress line ("Reading", "Writing").
-    CloneSession(std::ostream& err, std::string verb);
+    // The transfer runs over `serialLink`, which the command owns. `verb` names the transfer on
+    // the progress line ("Reading", "Writing").
+    CloneSession(platform::SerialLink& serialLink, std::ostream& err, std::string verb);
     ~CloneSession() override;
     CloneSession(const CloneSession&) = delete;
     CloneSession& operator=(const CloneSession&) = delete;
+
+    // Opens DEVICE (a path, or COMn as the program resolves it) with the clone line settings.
+    // Null after printing why. The trace, when set, records the opening or its failure.
+    platform::SerialPort* openPort(const std::string& device);
+    // Closes the port; the trace records it.
+    void closePort();
 
     // Starts the transfer on the port (start() or the given starter, which returns false when
     // the transfer could not begin) and runs until it finishes. True on success.
@@ -59,6 +61,7 @@ public:
 private:
     void endProgressLine();
 
+    platform::SerialLink& serialLink_;
     std::ostream& err_;
     std::string verb_;
     bool terminal_;

@@ -9,7 +9,7 @@
 #include "model/leading_number.h"
 #include "model/new_document.h"
 #include "model/path_text.h"
-#include "platform/serial/serial_port.h"
+#include "platform/serial/serial_link.h"
 
 #include <climits>
 #include <cstdint>
@@ -58,9 +58,11 @@ bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, s
     // As Get data does: a new document, whose image the radio then replaces.
     MakeNewDocument(document);
 
-    CloneSession session(err, "Reading");
+    // The tool's port, for this one transfer.
+    platform::SerialLink serialLink;
+    CloneSession session(serialLink, err, "Reading");
     session.setTrace(request.trace);
-    platform::SerialPort* port = OpenClonePort(request.device, err, request.trace);
+    platform::SerialPort* port = session.openPort(request.device);
     if (port == nullptr) {
         return false;
     }
@@ -82,7 +84,7 @@ bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, s
         });
     }
     const bool received = session.run(*port, reader, [] { return true; });
-    CloseClonePort(request.trace);
+    session.closePort();
     if (!received) {
         if (!session.interrupted() && !request.failureAdvice.empty()) {
             err << request.failureAdvice << "\n";

@@ -77,9 +77,10 @@ int RunWrite(const Arguments& arguments, CommandIo& io) {
     if (!traceOk) {
         return kExitFailure;
     }
-    CloneSession session(io.err, "Writing");
+    platform::SerialLink serialLink;
+    CloneSession session(serialLink, io.err, "Writing");
     session.setTrace(trace.get());
-    platform::SerialPort* port = OpenClonePort(device, io.err, trace.get());
+    platform::SerialPort* port = session.openPort(device);
     if (port == nullptr) {
         return kExitFailure;
     }
@@ -95,7 +96,7 @@ int RunWrite(const Arguments& arguments, CommandIo& io) {
         }
         return writer.send();
     });
-    CloseClonePort(trace.get());
+    session.closePort();
     if (!sent) {
         if (!session.interrupted()) {
             io.err << "The write did not complete. Turn the radio off and on, start its clone "

@@ -5,7 +5,6 @@
 #include "platform/serial/serial_link.h"
 #include "radio/modal_delay.h"
 #include "radio/port_dialog.h"
-#include "radio/transfer_trace.h"
 
 #include <optional>
 
@@ -32,13 +31,15 @@ void StoreChoice(platform::Profile& profile, const platform::PortSelection& old,
 
 } // namespace
 
-void LoadPortSelection(const platform::Profile& profile) {
-    platform::CurrentPortSelection() =
-        platform::PortSelectionFromProfile(profile.read(kComKey), profile.read(kComDeviceKey));
-    SerialTraceOn() = profile.read(kSerialTraceKey, QStringLiteral("0")).trimmed() == "1";
+void LoadPortSelection(const platform::Profile& profile, platform::SerialLink& serialLink) {
+    serialLink.select(
+        platform::PortSelectionFromProfile(profile.read(kComKey), profile.read(kComDeviceKey)));
+    serialLink.setTraced(profile.read(kSerialTraceKey, QStringLiteral("0")).trimmed() == "1");
 }
 
-int OpenPortShowingErrors(QWidget* owner, const QString& settings) {
+int OpenPortShowingErrors(QWidget* owner, platform::SerialLink& serialLink,
+                          const platform::PortSelection& selection,
+                          const platform::LineSettings& settings) {
     platform::SerialOpenHooks hooks;
     hooks.showError = [owner](const QString& message) {
         platform::showMessage(owner, message, QString(), platform::MessageIcon::None);
@@ -46,43 +47,45 @@ int OpenPortShowingErrors(QWidget* owner, const QString& settings) {
     hooks.settleDelay = [owner](int milliseconds) {
         RunModalDelay(owner, static_cast<std::uint16_t>(milliseconds));
     };
-    return platform::OpenSerialPort(settings, hooks) ? 1 : 0;
+    return serialLink.open(selection, settings, hooks) ? 1 : 0;
 }
 
-int SetupSerialPort(QWidget* owner, const QString& settings, platform::Profile& profile) {
+int SetupSerialPort(QWidget* owner, platform::SerialLink& serialLink,
+                    const platform::LineSettings& settings, platform::Profile& profile) {
     for (;;) {
-        PortDialog dialog(platform::CurrentPortSelection());
-        dialog.setSerialTrace(SerialTraceOn());
+        PortDialog dialog(serialLink.selection());
+        dialog.setSerialTrace(serialLink.traced());
         const std::optional<platform::PortSelection> chosen = dialog.choose(owner);
         if (!chosen) {
-            return platform::IsSerialPortOpen() ? 1 : 0;
+            return serialLink.isOpen() ? 1 : 0;
         }
-        if (dialog.serialTrace() != SerialTraceOn()) {
-            SerialTraceOn() = dialog.serialTrace();
+        if (dialog.serialTrace() != serialLink.traced()) {
+            serialLink.setTraced(dialog.serialTrace());
             profile.write(kSerialTraceKey,
-                          SerialTraceOn() ? QStringLiteral("1") : QStringLiteral("0"));
+                          serialLink.traced() ? QStringLiteral("1") : QStringLiteral("0"));
         }
 
-        const bool wasOpen = platform::IsSerialPortOpen();
-        const platform::PortSelection old = platform::CurrentPortSelection();
+        const bool wasOpen = serialLink.isOpen();
+        const platform::PortSelection old = serialLink.selection();
         std::optional<platform::LineSettings> kept;
-        if (const platform::SerialPort* port = platform::OpenedSerialPort()) {
+        if (const platform::SerialPort* port = serialLink.openPort()) {
             kept = port->settings();
         }
-        platform::CloseSerialPort();
+        serialLink.close();
 
-        platform::CurrentPortSelection() = *chosen;
-        if (chosen->isNone() || OpenPortShowingErrors(owner, settings) == 1) {
+        // "None" opens nothing and says nothing: it is chosen all the same.
+        const bool opened = OpenPortShowingErrors(owner, serialLink, *chosen, settings) == 1;
+        if (opened || chosen->isNone()) {
             if (*chosen != old) {
                 StoreChoice(profile, old, *chosen);
             }
-            return platform::IsSerialPortOpen() ? 1 : 0;
+            return serialLink.isOpen() ? 1 : 0;
         }
 
         // The reason has been shown; back to the port that was open, then the dialog again.
-        platform::CurrentPortSelection() = old;
+        serialLink.select(old);
         if (wasOpen && kept) {
-            platform::ReopenSerialPort(*kept);
+            serialLink.reopen(*kept);
         }
     }
 }

@@ -3,7 +3,6 @@
 #include "link/clone_messages.h"
 #include "model/image_plausibility.h"
 #include "platform/message_box.h"
-#include "platform/serial/serial_link.h"
 #include "radio/read_dialog.h"
 #include "radio/write_done_dialog.h"
 
@@ -32,10 +31,10 @@ bool KeepDamagedImage(QWidget* owner, const std::vector<std::string>& damaged) {
                                  platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
 }
 
-int ReadFromRadio(QWidget* owner, CloneImage image) {
+int ReadFromRadio(QWidget* owner, platform::SerialLink& serialLink, CloneImage image) {
     for (;;) {
         {
-            ReadDialog dialog(image, platform::OpenedSerialPort());
+            ReadDialog dialog(image, serialLink);
             if (dialog.exec(owner) != 0) {
                 return 0;
             }
@@ -54,12 +53,12 @@ std::optional<std::array<std::uint8_t, kImageSize>>& LastWrittenImage() {
     return image;
 }
 
-int WriteToRadio(QWidget* owner, CloneImage image, const TemplateSettings& settings,
-                 std::function<void()> beforeSending) {
+int WriteToRadio(QWidget* owner, platform::SerialLink& serialLink, CloneImage image,
+                 const TemplateSettings& settings, std::function<void()> beforeSending) {
     int result = 0;
     int mismatches = 0;
     {
-        WriteDialog dialog(image, platform::OpenedSerialPort(), settings);
+        WriteDialog dialog(image, serialLink, settings);
         dialog.setBeforeSending(std::move(beforeSending));
         result = dialog.exec(owner);
         mismatches = dialog.echoMismatches();

@@ -1,6 +1,6 @@
 #pragma once
-// The clone transfers as the main window's commands run them, over the program's open serial
-// port (platform/serial/serial_link.h).
+// The clone transfers as the main window's commands run them, over the port open on the
+// program's serial link (platform/serial/serial_link.h).
 
 #include "model/radio_document.h"
 #include "radio/write_dialog.h"
@@ -11,21 +11,25 @@
 
 class QWidget;
 
+namespace zelmora::platform {
+class SerialLink;
+}
+
 namespace zelmora::radio {
 
 // The read dialog: fills `image` from the radio. Returns 1 when a whole image with the right
 // checksum came and it looks like an image a radio holds, or the user chose to keep one that
 // looks damaged (the box names what; "No" reads again); after 0 the image holds whatever had
 // arrived and must not be used.
-int ReadFromRadio(QWidget* owner, CloneImage image);
+int ReadFromRadio(QWidget* owner, platform::SerialLink& serialLink, CloneImage image);
 
 // The write dialog, then on success the write-completed dialog, and a warning when echoed bytes
 // came back different from those sent. `image` is the outgoing copy (the template bytes are put
 // into it). Returns 1 when the whole image and its checksum byte went out and came back.
 // `beforeSending`, when given, is called once the image holds the bytes that will go out, just
 // before the first byte does.
-int WriteToRadio(QWidget* owner, CloneImage image, const TemplateSettings& settings,
-                 std::function<void()> beforeSending = {});
+int WriteToRadio(QWidget* owner, platform::SerialLink& serialLink, CloneImage image,
+                 const TemplateSettings& settings, std::function<void()> beforeSending = {});
 
 // The image of the last successful write of this run (with its template bytes).
 std::optional<std::array<std::uint8_t, kImageSize>>& LastWrittenImage();

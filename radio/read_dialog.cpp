@@ -33,8 +33,8 @@ platform::DialogTemplate ReadDialogTemplate() {
     return t;
 }
 
-ReadDialog::ReadDialog(CloneImage image, platform::SerialPort* port, QString traceName)
-    : TransferDialog(ReadDialogTemplate(), port, platform::help_context::kRead,
+ReadDialog::ReadDialog(CloneImage image, platform::SerialLink& serialLink, QString traceName)
+    : TransferDialog(ReadDialogTemplate(), serialLink, platform::help_context::kRead,
                      std::move(traceName)),
       image_(image) {}
 

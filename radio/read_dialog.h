@@ -14,7 +14,7 @@ class ReadDialog final : public TransferDialog {
 public:
     // The image is filled in place; after a failure it holds whatever had arrived. `traceName`
     // names the serial trace ("verify" when the read checks a write).
-    ReadDialog(CloneImage image, platform::SerialPort* port,
+    ReadDialog(CloneImage image, platform::SerialLink& serialLink,
                QString traceName = QStringLiteral("read"));
 
     bool onInit() override;

@@ -4,7 +4,7 @@
 #include "link/clone_progress.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
-#include "platform/serial/serial_port.h"
+#include "platform/serial/serial_link.h"
 #include "radio/transfer_trace.h"
 
 namespace zelmora::radio {
@@ -30,10 +30,10 @@ QString FromView(std::string_view text) {
 
 } // namespace
 
-TransferDialog::TransferDialog(platform::DialogTemplate tmpl, platform::SerialPort* port,
+TransferDialog::TransferDialog(platform::DialogTemplate tmpl, platform::SerialLink& serialLink,
                                int helpContext, QString traceName)
-    : Dialog(std::move(tmpl)), serialPort_(port), traceName_(std::move(traceName)),
-      helpContext_(helpContext) {}
+    : Dialog(std::move(tmpl)), serialPort_(serialLink.openPort()), traced_(serialLink.traced()),
+      traceName_(std::move(traceName)), helpContext_(helpContext) {}
 
 TransferDialog::~TransferDialog() {
     // The port outlives the dialog: it must not call into a transfer that is gone.
@@ -53,7 +53,9 @@ link::ClonePort& TransferDialog::clonePort() {
         return *tracedPort_;
     }
     if (serialPort_ != nullptr) {
-        trace_ = StartTransferTrace(traceName_, serialPort_);
+        if (traced_) {
+            trace_ = StartTransferTrace(traceName_, serialPort_);
+        }
         if (!trace_) {
             return *serialPort_;
         }

@@ -15,8 +15,9 @@
 #include <memory>
 
 namespace zelmora::platform {
+class SerialLink;
 class SerialPort;
-}
+} // namespace zelmora::platform
 
 namespace zelmora::radio {
 
@@ -25,9 +26,10 @@ inline constexpr int kTransferTimer = 1;
 
 class TransferDialog : public platform::Dialog, public link::CloneHost {
 public:
-    // `port` is the open port, or null when none is open (the transfer then cannot start and
-    // says so). `traceName` names the transfer's serial trace ("read", "write").
-    TransferDialog(platform::DialogTemplate tmpl, platform::SerialPort* port, int helpContext,
+    // The transfer runs over the port open on `serialLink`; with none open it cannot start and
+    // says so. `traceName` names the transfer's serial trace ("read", "write"), written when
+    // the link is traced.
+    TransferDialog(platform::DialogTemplate tmpl, platform::SerialLink& serialLink, int helpContext,
                    QString traceName);
     ~TransferDialog() override;
 
@@ -60,6 +62,7 @@ private:
     void cancelTransfer();
 
     platform::SerialPort* serialPort_;
+    bool traced_;
     std::unique_ptr<link::ClonePort> closedPort_;
     QString traceName_;
     // Before the transfer: it holds the port by reference.

@@ -15,15 +15,13 @@ class SerialPort;
 
 namespace zelmora::radio {
 
-// On or off for the rest of the run (the port set-up keeps it in the profile).
-bool& SerialTraceOn();
-
 // The folder the traces go into.
 QString TraceFolder();
 
-// With the trace on: a new trace of the transfer `what` ("read", "write") over `port`, its
-// first line naming the port and its settings. Null with the trace off or when the file cannot
-// be created (the transfer runs untraced then).
+// A new trace of the transfer `what` ("read", "write") over `port`, its first line naming the
+// port and its settings. Null when the file cannot be created (the transfer runs untraced then).
+// Whether a transfer is traced is the link's setting (platform::SerialLink::traced), which the
+// port set-up keeps in the profile.
 std::unique_ptr<link::SerialTrace> StartTransferTrace(const QString& what,
                                                       const platform::SerialPort* port);
 

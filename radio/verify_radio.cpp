@@ -2,7 +2,6 @@
 
 #include "model/image_difference.h"
 #include "platform/message_box.h"
-#include "platform/serial/serial_link.h"
 #include "radio/radio_link.h"
 #include "radio/read_dialog.h"
 
@@ -35,7 +34,7 @@ QString VerifyResultText(const std::vector<std::string>& differences, bool again
     return text;
 }
 
-void VerifyRadio(QWidget* owner, const RadioDocument& current) {
+void VerifyRadio(QWidget* owner, platform::SerialLink& serialLink, const RadioDocument& current) {
     RadioDocument expected = current;
     const auto& written = LastWrittenImage();
     if (written) {
@@ -43,7 +42,7 @@ void VerifyRadio(QWidget* owner, const RadioDocument& current) {
     }
     RadioDocument radio;
     {
-        ReadDialog dialog(radio.image(), platform::OpenedSerialPort(), QStringLiteral("verify"));
+        ReadDialog dialog(radio.image(), serialLink, QStringLiteral("verify"));
         if (dialog.exec(owner) != 0) {
             return;
         }

@@ -11,12 +11,16 @@
 
 class QWidget;
 
+namespace zelmora::platform {
+class SerialLink;
+}
+
 namespace zelmora::radio {
 
 // The box's text for the differences found (none: the match).
 QString VerifyResultText(const std::vector<std::string>& differences, bool againstWrite);
 
 // `current`: the current document, used for the channel names and when nothing was written.
-void VerifyRadio(QWidget* owner, const RadioDocument& current);
+void VerifyRadio(QWidget* owner, platform::SerialLink& serialLink, const RadioDocument& current);
 
 } // namespace zelmora::radio

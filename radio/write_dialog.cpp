@@ -56,8 +56,9 @@ platform::DialogTemplate WriteDialogTemplate() {
     return t;
 }
 
-WriteDialog::WriteDialog(CloneImage image, platform::SerialPort* port, TemplateSettings settings)
-    : TransferDialog(WriteDialogTemplate(), port, platform::help_context::kWrite,
+WriteDialog::WriteDialog(CloneImage image, platform::SerialLink& serialLink,
+                         TemplateSettings settings)
+    : TransferDialog(WriteDialogTemplate(), serialLink, platform::help_context::kWrite,
                      QStringLiteral("write")),
       image_(image), settings_(settings) {
     std::copy(image.begin(), image.end(), documentImage_.begin());

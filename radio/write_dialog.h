@@ -42,7 +42,7 @@ platform::DialogTemplate WriteDialogTemplate();
 class WriteDialog final : public TransferDialog {
 public:
     // `image` is the outgoing image: the template bytes are put into it.
-    WriteDialog(CloneImage image, platform::SerialPort* port, TemplateSettings settings);
+    WriteDialog(CloneImage image, platform::SerialLink& serialLink, TemplateSettings settings);
 
     bool onInit() override;
     bool onCommand(int id, platform::Notification notification) override;

@@ -35,15 +35,16 @@ void ShowBackupWarning(QWidget* owner, const QString& warning) {
 
 } // namespace
 
-void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& windows) {
+void GetDataFromRadio(Documents& documents, Settings& settings, platform::SerialLink& serialLink,
+                      const Windows& windows) {
     if (!ConfirmSaveChanges(documents, settings, windows))
         return;
     NewDocument(documents, windows);
     QWidget* owner = windows.ownerWindow();
-    if (!platform::IsSerialPortOpen() && RunPortSetup(settings, owner) != 1)
+    if (!serialLink.isOpen() && RunPortSetup(settings, serialLink, owner) != 1)
         return;
     documents.workBuffer = documents.currentDocument;
-    if (!RunCloneRead(owner, documents.workBuffer.image()))
+    if (!RunCloneRead(owner, serialLink, documents.workBuffer.image()))
         return;
     documents.currentDocument = documents.workBuffer;
     documents.markModified();
@@ -53,13 +54,14 @@ void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& w
                       BackupFailure(settings, documents.currentDocument, BackupDirection::Read));
 }
 
-void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner) {
+void SendDataToRadio(Documents& documents, Settings& settings, platform::SerialLink& serialLink,
+                     QWidget* owner) {
     documents.workBuffer = documents.currentDocument;
-    if (!platform::IsSerialPortOpen() && RunPortSetup(settings, owner) != 1)
+    if (!serialLink.isOpen() && RunPortSetup(settings, serialLink, owner) != 1)
         return;
     // Shown after the transfer: the radio is waiting for the image by then.
     QString warning;
-    RunCloneWrite(documents, settings, owner, documents.workBuffer.image(), [&] {
+    RunCloneWrite(documents, settings, serialLink, owner, documents.workBuffer.image(), [&] {
         warning = BackupFailure(settings, documents.workBuffer, BackupDirection::Write);
     });
     ShowBackupWarning(owner, warning);
@@ -72,9 +74,10 @@ void OpenBackup(Documents& documents, Settings& settings, const Windows& windows
     OpenDocument(documents, settings, windows, folder);
 }
 
-void VerifyRadio(const Documents& documents, Settings& settings, QWidget* owner) {
-    if (platform::IsSerialPortOpen() || RunPortSetup(settings, owner) == 1)
-        radio::VerifyRadio(owner, documents.currentDocument);
+void VerifyRadio(const Documents& documents, Settings& settings, platform::SerialLink& serialLink,
+                 QWidget* owner) {
+    if (serialLink.isOpen() || RunPortSetup(settings, serialLink, owner) == 1)
+        radio::VerifyRadio(owner, serialLink, documents.currentDocument);
 }
 
 } // namespace zelmora::shell

@@ -12,6 +12,9 @@ class QWidget;
 namespace zelmora {
 struct Documents;
 }
+namespace zelmora::platform {
+class SerialLink;
+}
 
 namespace zelmora::shell {
 
@@ -21,13 +24,16 @@ class Windows;
 // Command 105: the save-changes prompt, a new document, the port dialog when no port is open,
 // then the read into the work buffer; on success the image becomes the (still untitled, now
 // modified) current document and the channel names are taken from the alpha tags.
-void GetDataFromRadio(Documents& documents, Settings& settings, const Windows& windows);
+void GetDataFromRadio(Documents& documents, Settings& settings, platform::SerialLink& serialLink,
+                      const Windows& windows);
 // Command 106 (the panel has been copied into the document by the dispatcher): the current
 // document goes to the work buffer and is written to the radio; the document is not changed.
-void SendDataToRadio(Documents& documents, Settings& settings, QWidget* owner);
+void SendDataToRadio(Documents& documents, Settings& settings, platform::SerialLink& serialLink,
+                     QWidget* owner);
 // Radio > Verify radio: the port dialog when no port is open, then the read into a buffer of its
 // own, compared with the last write (or the current document); the document is not changed.
-void VerifyRadio(const Documents& documents, Settings& settings, QWidget* owner);
+void VerifyRadio(const Documents& documents, Settings& settings, platform::SerialLink& serialLink,
+                 QWidget* owner);
 // Both keep a backup of the image (platform/backup_folder.h): Get data of the document received,
 // Send data of the image about to go out. A backup that fails gives one warning, naming the
 // folder and the reason, and the transfer goes on.
@@ -37,16 +43,16 @@ void OpenBackup(Documents& documents, Settings& settings, const Windows& windows
 
 // --- The serial link (serial_operations.cpp) ------------------------------------------------
 // Opens the port named in the profile, after the main window is shown; reports its own errors.
-bool OpenSerialPortAtStart(Settings& settings, QWidget* owner);
+bool OpenSerialPortAtStart(Settings& settings, platform::SerialLink& serialLink, QWidget* owner);
 // Closes the port at the end of the program; nothing when none is open.
-void CloseSerialPortAtEnd();
+void CloseSerialPortAtEnd(platform::SerialLink& serialLink);
 // The port dialog (command 107 and the radio commands); returns the open flag after it, 1 when
 // a port is open.
-int RunPortSetup(Settings& settings, QWidget* owner);
+int RunPortSetup(Settings& settings, platform::SerialLink& serialLink, QWidget* owner);
 // The clone read into `image` (the work buffer's) with its dialog; true on success.
-bool RunCloneRead(QWidget* owner, CloneImage image);
+bool RunCloneRead(QWidget* owner, platform::SerialLink& serialLink, CloneImage image);
 // The clone write of `image` (the work buffer's) with its dialog; true on success.
-bool RunCloneWrite(const Documents& documents, Settings& settings, QWidget* owner, CloneImage image,
-                   std::function<void()> beforeSending = {});
+bool RunCloneWrite(const Documents& documents, Settings& settings, platform::SerialLink& serialLink,
+                   QWidget* owner, CloneImage image, std::function<void()> beforeSending = {});
 
 } // namespace zelmora::shell

@@ -9,37 +9,33 @@
 #include "shell/settings.h"
 
 namespace zelmora::shell {
-namespace {
 
-QString LineSettings() {
-    return QString::fromLatin1(platform::kCloneLineSettings);
+bool OpenSerialPortAtStart(Settings& settings, platform::SerialLink& serialLink, QWidget* owner) {
+    radio::LoadPortSelection(settings.profile, serialLink);
+    return radio::OpenPortShowingErrors(owner, serialLink, serialLink.selection(),
+                                        platform::kCloneLineSettings) == 1;
 }
 
-} // namespace
-
-bool OpenSerialPortAtStart(Settings& settings, QWidget* owner) {
-    radio::LoadPortSelection(settings.profile);
-    return radio::OpenPortShowingErrors(owner, LineSettings()) == 1;
+void CloseSerialPortAtEnd(platform::SerialLink& serialLink) {
+    serialLink.close();
 }
 
-void CloseSerialPortAtEnd() {
-    platform::CloseSerialPort();
+int RunPortSetup(Settings& settings, platform::SerialLink& serialLink, QWidget* owner) {
+    return radio::SetupSerialPort(owner, serialLink, platform::kCloneLineSettings,
+                                  settings.profile);
 }
 
-int RunPortSetup(Settings& settings, QWidget* owner) {
-    return radio::SetupSerialPort(owner, LineSettings(), settings.profile);
+bool RunCloneRead(QWidget* owner, platform::SerialLink& serialLink, CloneImage image) {
+    return radio::ReadFromRadio(owner, serialLink, image) == 1;
 }
 
-bool RunCloneRead(QWidget* owner, CloneImage image) {
-    return radio::ReadFromRadio(owner, image) == 1;
-}
-
-bool RunCloneWrite(const Documents& documents, Settings& settings, QWidget* owner, CloneImage image,
-                   std::function<void()> beforeSending) {
+bool RunCloneWrite(const Documents& documents, Settings& settings, platform::SerialLink& serialLink,
+                   QWidget* owner, CloneImage image, std::function<void()> beforeSending) {
     const radio::TemplateSettings templateSettings{settings.fromProfile.UseTemplate,
                                                    settings.fromProfile.TemplateFile,
                                                    documents.state.DataDirectory, settings.profile};
-    return radio::WriteToRadio(owner, image, templateSettings, std::move(beforeSending)) == 1;
+    return radio::WriteToRadio(owner, serialLink, image, templateSettings,
+                               std::move(beforeSending)) == 1;
 }
 
 } // namespace zelmora::shell

@@ -81,7 +81,7 @@ std::unique_ptr<App> StartApplication(const QStringList& arguments) {
     PlaceMainWindow(*windows.mainWindow());
     windows.mainWindow()->show();
 
-    OpenSerialPortAtStart(settings, windows.ownerWindow());
+    OpenSerialPortAtStart(settings, app->serialLink, windows.ownerWindow());
     NewDocument(documents, windows);
     OpenCommandLineFile(documents, settings, windows);
     if (settings.fromProfile.UseTemplate && settings.fromProfile.TemplateFile.isEmpty()) {
@@ -94,7 +94,7 @@ std::unique_ptr<App> StartApplication(const QStringList& arguments) {
 void EndApplication(App& app) {
     platform::closeHelp();
     CloseDebugWindow(app.windows);
-    CloseSerialPortAtEnd();
+    CloseSerialPortAtEnd(app.serialLink);
 }
 
 void ActivateRunningWindow() {

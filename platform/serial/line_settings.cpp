@@ -4,6 +4,36 @@
 
 namespace zelmora::platform {
 
+namespace {
+
+char ParityLetter(QSerialPort::Parity parity) {
+    switch (parity) {
+    case QSerialPort::EvenParity:
+        return 'E';
+    case QSerialPort::OddParity:
+        return 'O';
+    case QSerialPort::MarkParity:
+        return 'M';
+    case QSerialPort::SpaceParity:
+        return 'S';
+    default:
+        return 'N';
+    }
+}
+
+QString StopBitsText(QSerialPort::StopBits stopBits) {
+    switch (stopBits) {
+    case QSerialPort::OneAndHalfStop:
+        return QStringLiteral("1.5");
+    case QSerialPort::TwoStop:
+        return QStringLiteral("2");
+    default:
+        return QStringLiteral("1");
+    }
+}
+
+} // namespace
+
 std::optional<LineSettings> ParseLineSettings(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 4) {
@@ -49,6 +79,14 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
         return std::nullopt;
     }
     return settings;
+}
+
+QString LineSettingsText(const LineSettings& settings) {
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(settings.baudRate)
+        .arg(QLatin1Char(ParityLetter(settings.parity)))
+        .arg(static_cast<int>(settings.dataBits))
+        .arg(StopBitsText(settings.stopBits));
 }
 
 } // namespace zelmora::platform

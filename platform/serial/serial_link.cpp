@@ -1,56 +1,38 @@
 #include "platform/serial/serial_link.h"
 
 #include <chrono>
-#include <memory>
 #include <thread>
 
 namespace zelmora::platform {
 
-namespace {
+SerialLink::SerialLink(LowLatencySwitchFactory lowLatencySwitch)
+    : port_(std::move(lowLatencySwitch)) {}
 
-struct LinkState {
-    PortSelection selection;
-    std::unique_ptr<SerialPort> port;
-    int id = -1;
-    int nextId = 0;
-};
-
-LinkState& State() {
-    static LinkState state;
-    return state;
+SerialLink::~SerialLink() {
+    close();
 }
 
-bool OpenChosen(const LineSettings& settings, PortOpenResult& result) {
-    LinkState& state = State();
-    if (!state.port) {
-        state.port = std::make_unique<SerialPort>();
-    }
-    result = state.port->open(ResolvePortDevice(state.selection), settings);
+bool SerialLink::openChosen(const LineSettings& settings, PortOpenResult& result) {
+    result = port_.open(ResolvePortDevice(selection_), settings);
     if (!result.ok()) {
         return false;
     }
-    state.id = state.nextId++;
+    id_ = nextId_++;
     return true;
 }
 
-} // namespace
-
-PortSelection& CurrentPortSelection() {
-    return State().selection;
-}
-
-bool OpenSerialPort(const QString& settingsText, const SerialOpenHooks& hooks) {
-    CloseSerialPort();
-    const PortSelection& selection = State().selection;
-    if (selection.isNone()) {
+bool SerialLink::open(const PortSelection& selection, const LineSettings& settings,
+                      const SerialOpenHooks& hooks) {
+    close();
+    selection_ = selection;
+    if (selection_.isNone()) {
         return false;
     }
-    const LineSettings settings = ParseLineSettings(settingsText).value_or(LineSettings{});
     PortOpenResult result;
-    if (!OpenChosen(settings, result)) {
+    if (!openChosen(settings, result)) {
         if (hooks.showError) {
-            hooks.showError(
-                PortOpenMessage(PortDisplayName(selection), ResolvePortDevice(selection), result));
+            hooks.showError(PortOpenMessage(PortDisplayName(selection_),
+                                            ResolvePortDevice(selection_), result));
         }
         return false;
     }
@@ -62,34 +44,30 @@ bool OpenSerialPort(const QString& settingsText, const SerialOpenHooks& hooks) {
     return true;
 }
 
-bool ReopenSerialPort(const LineSettings& settings) {
-    CloseSerialPort();
-    if (State().selection.isNone()) {
+bool SerialLink::reopen(const LineSettings& settings) {
+    close();
+    if (selection_.isNone()) {
         return false;
     }
     PortOpenResult result;
-    return OpenChosen(settings, result);
+    return openChosen(settings, result);
 }
 
-void CloseSerialPort() {
-    LinkState& state = State();
-    if (state.port) {
-        state.port->close();
-    }
-    state.id = -1;
+void SerialLink::close() {
+    port_.close();
+    id_ = -1;
 }
 
-bool IsSerialPortOpen() {
-    const LinkState& state = State();
-    return state.port && state.port->isOpen();
+bool SerialLink::isOpen() const {
+    return port_.isOpen();
 }
 
-int SerialPortId() {
-    return IsSerialPortOpen() ? State().id : -1;
+int SerialLink::id() const {
+    return isOpen() ? id_ : -1;
 }
 
-SerialPort* OpenedSerialPort() {
-    return IsSerialPortOpen() ? State().port.get() : nullptr;
+SerialPort* SerialLink::openPort() {
+    return isOpen() ? &port_ : nullptr;
 }
 
 } // namespace zelmora::platform

@@ -1,9 +1,11 @@
 #pragma once
 // The program's serial port, held for the whole run: which port is chosen (PortNumber, or a
-// device path), whether it is open, and opening and closing it with the clone line settings.
-// The port dialog and its profile writing belong to the GUI; this is what it builds on.
+// device path), whether it is open, and opening and closing it. The program owns one link and
+// hands it to the commands and dialogs that use the port; the port dialog and its profile
+// writing belong to the GUI, this is what it builds on.
 
 #include "platform/serial/line_settings.h"
+#include "platform/serial/low_latency.h"
 #include "platform/serial/port_selection.h"
 #include "platform/serial/serial_port.h"
 
@@ -23,21 +25,45 @@ struct SerialOpenHooks {
 
 inline constexpr int kPortSettleMilliseconds = 200;
 
-// The chosen port (PortNumber and device). Changing it does not reopen the port.
-PortSelection& CurrentPortSelection();
+class SerialLink {
+public:
+    explicit SerialLink(LowLatencySwitchFactory lowLatencySwitch = DeviceLowLatencySwitch);
+    SerialLink(const SerialLink&) = delete;
+    SerialLink& operator=(const SerialLink&) = delete;
+    ~SerialLink(); // closes the port
 
-// Closes the open port, then opens the chosen one with the settings text ("9600,N,8,2"),
-// RTS and DTR on, and waits kPortSettleMilliseconds. Returns true when the port is now open.
-// With no port chosen returns false and shows nothing.
-bool OpenSerialPort(const QString& settings, const SerialOpenHooks& hooks = {});
-// Opens the chosen port again with settings kept from before (no delay, nothing shown).
-bool ReopenSerialPort(const LineSettings& settings);
-// Drops RTS and DTR and closes; nothing happens when no port is open.
-void CloseSerialPort();
-bool IsSerialPortOpen();
-// An identifier of the open port (a new one for every opening), or -1 when none is open.
-int SerialPortId();
-// The open port for the clone transfers, or null when none is open.
-SerialPort* OpenedSerialPort();
+    // The chosen port (PortNumber and device).
+    const PortSelection& selection() const { return selection_; }
+    // Chooses a port without opening it (the open port, if any, stays as it is).
+    void select(const PortSelection& selection) { selection_ = selection; }
+
+    // Closes the open port, chooses `selection` and opens it with `settings`, RTS and DTR on,
+    // then waits kPortSettleMilliseconds. True when the port is now open. With no port chosen
+    // returns false and shows nothing.
+    bool open(const PortSelection& selection, const LineSettings& settings,
+              const SerialOpenHooks& hooks = {});
+    // Opens the chosen port again with settings kept from before (no delay, nothing shown).
+    bool reopen(const LineSettings& settings);
+    // Drops RTS and DTR and closes; nothing happens when no port is open.
+    void close();
+    bool isOpen() const;
+    // An identifier of the open port (a new one for every opening), or -1 when none is open.
+    int id() const;
+    // The open port for the clone transfers, or null when none is open.
+    SerialPort* openPort();
+
+    // Whether the program's clone transfers over this link write a serial trace.
+    bool traced() const { return traced_; }
+    void setTraced(bool on) { traced_ = on; }
+
+private:
+    bool openChosen(const LineSettings& settings, PortOpenResult& result);
+
+    PortSelection selection_;
+    SerialPort port_;
+    int id_ = -1;
+    int nextId_ = 0;
+    bool traced_ = false;
+};
 
 } // namespace zelmora::platform

@@ -20,7 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using platform::LineSettings;
-using platform::ParseLineSettings;
 using platform::SerialPort;
 using test_support::LoopHost;
 using test_support::PtyLine;
@@ -29,7 +28,7 @@ using test_support::PumpUntil;
 using test_support::RadioProcess;
 using Seconds = std::chrono::duration<double>;
 
-const LineSettings kClone = *ParseLineSettings(platform::kCloneLineSettings);
+const LineSettings kClone = platform::kCloneLineSettings;
 
 class RadioLinkTest : public ::testing::Test {
 protected:

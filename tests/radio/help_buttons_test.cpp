@@ -26,8 +26,8 @@ TEST(HelpButtons, EachDialogOpensItsOwnHelpPage) {
     QString templateFile;
     const QString dataDirectory;
 
-    ReadDialog read(work.image(), platform::OpenedSerialPort());
-    WriteDialog write(work.image(), platform::OpenedSerialPort(),
+    ReadDialog read(work.image(), pty.serialLink);
+    WriteDialog write(work.image(), pty.serialLink,
                       {useTemplate, templateFile, dataDirectory, profile});
     WriteDoneDialog done;
     struct Case {

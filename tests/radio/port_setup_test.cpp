@@ -15,7 +15,7 @@ namespace {
 using namespace zelmora::radio::test;
 using platform::Dialog;
 
-const QString kSettings = QString::fromLatin1(platform::kCloneLineSettings);
+const platform::LineSettings kSettings = platform::kCloneLineSettings;
 const QString kPortDialog = QStringLiteral("DlgProcSetupPort");
 
 // What a user does when typing into the list's edit field: the list's selection stays.
@@ -37,14 +37,11 @@ void Type(Dialog& dialog, const QString& text) {
 class PortSetup : public ::testing::Test {
 protected:
     void SetUp() override { platform::testing::clearShownMessages(); }
-    void TearDown() override {
-        platform::CloseSerialPort();
-        platform::CurrentPortSelection() = {};
-        EXPECT_FALSE(watchdog.fired());
-    }
+    void TearDown() override { EXPECT_FALSE(watchdog.fired()); }
     Watchdog watchdog;
     TemporaryProfile profileFile;
     platform::Profile profile{profileFile.path()};
+    platform::SerialLink serialLink; // for the tests that start with no port open
 };
 
 TEST_F(PortSetup, NoneClosesThePortAndForgetsTheDevice) {
@@ -59,8 +56,8 @@ TEST_F(PortSetup, NoneClosesThePortAndForgetsTheDevice) {
         d.select(kIdPortList, 0);
         Click(d, platform::kIdOk);
     });
-    EXPECT_EQ(SetupSerialPort(nullptr, kSettings, profile), 0);
-    EXPECT_FALSE(platform::IsSerialPortOpen());
+    EXPECT_EQ(SetupSerialPort(nullptr, pty.serialLink, kSettings, profile), 0);
+    EXPECT_FALSE(pty.serialLink.isOpen());
     EXPECT_EQ(profile.read(QStringLiteral("Com")), QStringLiteral("0"));
     EXPECT_EQ(profile.read(QStringLiteral("ComDevice")), QString());
     EXPECT_TRUE(platform::testing::shownMessages().empty());
@@ -77,12 +74,12 @@ TEST_F(PortSetup, APortThatCannotBeOpenedIsReportedAndTheOldOneOpenedAgain) {
         Click(d, platform::kIdOk);
     });
     script.then(kPortDialog, [&](Dialog& d) {
-        ASSERT_TRUE(platform::IsSerialPortOpen());
-        EXPECT_EQ(platform::OpenedSerialPort()->deviceName(), pty.line.devicePath());
+        ASSERT_TRUE(pty.serialLink.isOpen());
+        EXPECT_EQ(pty.serialLink.openPort()->deviceName(), pty.line.devicePath());
         EXPECT_EQ(d.text(kIdPortList), pty.line.devicePath());
         Click(d, platform::kIdCancel);
     });
-    EXPECT_EQ(SetupSerialPort(nullptr, kSettings, profile), 1);
+    EXPECT_EQ(SetupSerialPort(nullptr, pty.serialLink, kSettings, profile), 1);
 
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
@@ -105,7 +102,7 @@ TEST_F(PortSetup, OkWithNoPortChosenSaysInvalidPortAndStays) {
         EXPECT_TRUE(d.isOpen());
         Click(d, platform::kIdCancel);
     });
-    EXPECT_EQ(SetupSerialPort(nullptr, kSettings, profile), 0);
+    EXPECT_EQ(SetupSerialPort(nullptr, serialLink, kSettings, profile), 0);
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QStringLiteral("Invalid Port"));
@@ -115,12 +112,12 @@ TEST_F(PortSetup, OkWithNoPortChosenSaysInvalidPortAndStays) {
 TEST_F(PortSetup, ChoosingTheOpenPortOpensItAgainWithoutWritingTheProfile) {
     OpenedPty pty;
     ASSERT_TRUE(pty.opened());
-    const int idBefore = platform::SerialPortId();
+    const int idBefore = pty.serialLink.id();
 
     DialogScript script;
     script.then(kPortDialog, [&](Dialog& d) { Click(d, platform::kIdOk); });
-    EXPECT_EQ(SetupSerialPort(nullptr, kSettings, profile), 1);
-    EXPECT_NE(platform::SerialPortId(), idBefore);
+    EXPECT_EQ(SetupSerialPort(nullptr, pty.serialLink, kSettings, profile), 1);
+    EXPECT_NE(pty.serialLink.id(), idBefore);
     EXPECT_FALSE(profile.read(QStringLiteral("Com")).has_value());
     EXPECT_FALSE(profile.read(QStringLiteral("ComDevice")).has_value());
 }
@@ -135,15 +132,16 @@ TEST_F(PortSetup, ATypedDeviceIsOpenedAndKeptForTheNextStart) {
         Type(d, line.devicePath());
         Click(d, platform::kIdOk);
     });
-    EXPECT_EQ(SetupSerialPort(nullptr, kSettings, profile), 1);
-    ASSERT_TRUE(platform::IsSerialPortOpen());
-    EXPECT_EQ(platform::OpenedSerialPort()->deviceName(), line.devicePath());
+    EXPECT_EQ(SetupSerialPort(nullptr, serialLink, kSettings, profile), 1);
+    ASSERT_TRUE(serialLink.isOpen());
+    EXPECT_EQ(serialLink.openPort()->deviceName(), line.devicePath());
     EXPECT_EQ(profile.read(QStringLiteral("ComDevice")), line.devicePath());
 
-    platform::CloseSerialPort();
-    platform::CurrentPortSelection() = {};
-    LoadPortSelection(platform::Profile(profileFile.path()));
-    EXPECT_EQ(platform::CurrentPortSelection(), (platform::PortSelection{0, line.devicePath()}));
+    serialLink.close();
+    platform::SerialLink nextStart;
+    LoadPortSelection(platform::Profile(profileFile.path()), nextStart);
+    EXPECT_EQ(nextStart.selection(), (platform::PortSelection{0, line.devicePath()}));
+    EXPECT_FALSE(nextStart.isOpen()) << "loading the choice opens nothing";
 }
 
 } // namespace

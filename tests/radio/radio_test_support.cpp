@@ -1,7 +1,6 @@
 #include "radio_test_support.h"
 
 #include "model/clone_checksum.h"
-#include "platform/serial/serial_link.h"
 #include "radio/port_setup.h"
 
 #include <QAbstractButton>
@@ -78,14 +77,12 @@ OpenedPty::OpenedPty() {
     if (!line.isValid()) {
         return;
     }
-    platform::CurrentPortSelection() = {0, line.devicePath()};
-    opened_ =
-        OpenPortShowingErrors(nullptr, QString::fromLatin1(platform::kCloneLineSettings)) == 1;
+    opened_ = OpenPortShowingErrors(nullptr, serialLink, {0, line.devicePath()},
+                                    platform::kCloneLineSettings) == 1;
 }
 
 OpenedPty::~OpenedPty() {
-    platform::CloseSerialPort();
-    platform::CurrentPortSelection() = {};
+    serialLink.close();
 }
 
 TemporaryProfile::TemporaryProfile() = default;

@@ -5,6 +5,7 @@
 
 #include "model/radio_document.h"
 #include "platform/dialog.h"
+#include "platform/serial/serial_link.h"
 #include "tests/support/pattern_documents.h"
 #include "tests/support/pty_line.h"
 
@@ -73,13 +74,15 @@ private:
 QByteArray CloneStream(ConstCloneImage image, bool rightChecksum = true);
 QByteArray Bytes(ConstCloneImage image);
 
-// A pseudo-terminal whose far end the test plays, opened as the program's serial port.
+// A pseudo-terminal whose far end the test plays, opened on a serial link as the program opens
+// its port.
 class OpenedPty {
 public:
     OpenedPty();
     ~OpenedPty();
     bool opened() const { return opened_; }
     PtyLine line;
+    platform::SerialLink serialLink; // after the line: closed before it goes
 
 private:
     bool opened_ = false;

@@ -47,7 +47,7 @@ TEST_F(ReadDialogTest, AGoodReadFillsTheImageByteForByte) {
     DialogScript script;
     script.then(kReadDialog, [&](Dialog&) { pty.line.send(CloneStream(radio.image())); });
 
-    EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 1);
+    EXPECT_EQ(ReadFromRadio(nullptr, pty.serialLink, work.image()), 1);
     EXPECT_EQ(Bytes(work.image()), Bytes(radio.image()));
     EXPECT_TRUE(platform::testing::shownMessages().empty());
     EXPECT_TRUE(pty.line.received().isEmpty()) << "a read sends nothing";
@@ -75,7 +75,7 @@ TEST_F(ReadDialogTest, ChecksumErrorOffersRetryAndTheRetryStartsAgainAtByteZero)
         });
     });
 
-    EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 1);
+    EXPECT_EQ(ReadFromRadio(nullptr, pty.serialLink, work.image()), 1);
     EXPECT_EQ(Bytes(work.image()), Bytes(second.image()));
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
@@ -100,7 +100,7 @@ TEST_F(ReadDialogTest, CancelInTheMiddleEndsTheReadWithoutAMessage) {
         });
     });
 
-    EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 0);
+    EXPECT_EQ(ReadFromRadio(nullptr, pty.serialLink, work.image()), 0);
     EXPECT_TRUE(platform::testing::shownMessages().empty());
 }
 
@@ -110,7 +110,7 @@ TEST_F(ReadDialogTest, ARadioThatStopsSendingTimesOut) {
     DialogScript script;
     script.then(kReadDialog, [&](Dialog&) { pty.line.send(CloneStream(radio.image()).left(700)); });
 
-    EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 0);
+    EXPECT_EQ(ReadFromRadio(nullptr, pty.serialLink, work.image()), 0);
     EXPECT_EQ(shownTexts(), std::vector<QString>{QStringLiteral("Receive Timeout")});
 }
 
@@ -122,7 +122,7 @@ TEST_F(ReadDialogTest, AVanishedDeviceEndsTheReadWithItsMessageOnce) {
         pty.line.hangUp();
     });
 
-    EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 0);
+    EXPECT_EQ(ReadFromRadio(nullptr, pty.serialLink, work.image()), 0);
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Cannot access communications port\n")))
@@ -132,11 +132,11 @@ TEST_F(ReadDialogTest, AVanishedDeviceEndsTheReadWithItsMessageOnce) {
 
 TEST(ReadWithoutPort, SaysThePortCannotBeUsedAndFails) {
     platform::testing::clearShownMessages();
-    platform::CloseSerialPort();
+    platform::SerialLink closed;
     RadioDocument work = PatternDocument(7);
     const QByteArray before = Bytes(work.image());
 
-    EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 0);
+    EXPECT_EQ(ReadFromRadio(nullptr, closed, work.image()), 0);
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QStringLiteral("Cannot access communications port"));

@@ -25,29 +25,26 @@ class StandIn {
 public:
     explicit StandIn(const std::vector<std::string>& arguments)
         : process_(arguments), device_(QString::fromStdString(process_.devicePath())) {}
-    ~StandIn() {
-        platform::CloseSerialPort();
-        platform::CurrentPortSelection() = {};
-    }
     bool openPort() {
         if (device_.isEmpty()) {
             return false;
         }
-        platform::CurrentPortSelection() = {0, device_};
-        return OpenPortShowingErrors(nullptr, QString::fromLatin1(platform::kCloneLineSettings)) ==
-               1;
+        return OpenPortShowingErrors(nullptr, serialLink, {0, device_},
+                                     platform::kCloneLineSettings) == 1;
     }
     void pressEnter() { process_.type("\n"); }
     // Closes the port so that the stand-in sees the end, then its exit code (-1: none in time).
     int exitCode() {
-        platform::CloseSerialPort();
+        serialLink.close();
         return process_.waitForExit().value_or(-1);
     }
     std::string errors() { return process_.standardError(); }
+    platform::SerialLink& link() { return serialLink; }
 
 private:
     test_support::RadioProcess process_;
     QString device_;
+    platform::SerialLink serialLink; // closed before the stand-in goes
 };
 
 class StandInTest : public ::testing::Test {
@@ -71,7 +68,7 @@ TEST_F(StandInTest, ReadsTheImageTheRadioSends) {
     DialogScript script;
     script.then(QStringLiteral("DlgReadFT3000"), [&](Dialog&) { standIn.pressEnter(); });
     RadioDocument work = PatternDocument(22);
-    EXPECT_EQ(ReadFromRadio(nullptr, work.image()), 1);
+    EXPECT_EQ(ReadFromRadio(nullptr, standIn.link(), work.image()), 1);
     EXPECT_EQ(Bytes(work.image()), Bytes(radio.image()));
     EXPECT_TRUE(platform::testing::shownMessages().empty());
     EXPECT_EQ(standIn.exitCode(), 0) << standIn.errors();
@@ -91,9 +88,9 @@ TEST_F(StandInTest, WritesTheImageIntoTheRadio) {
     script.then(QStringLiteral("DlgWriteFT3000"), [&](Dialog& d) { Click(d, platform::kIdOk); });
     script.then(QStringLiteral("DlgWriteFT3000Done"),
                 [&](Dialog& d) { Click(d, platform::kIdOk); });
-    EXPECT_EQ(
-        WriteToRadio(nullptr, work.image(), {useTemplate, templateFile, dataDirectory, profile}),
-        1);
+    EXPECT_EQ(WriteToRadio(nullptr, standIn.link(), work.image(),
+                           {useTemplate, templateFile, dataDirectory, profile}),
+              1);
     EXPECT_TRUE(platform::testing::shownMessages().empty());
     ASSERT_EQ(standIn.exitCode(), 0) << standIn.errors();
 

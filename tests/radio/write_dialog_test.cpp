@@ -77,7 +77,7 @@ TEST_F(WriteDialogTest, AGoodWriteSendsTheImageAndItsChecksumThenSaysItIsDone) {
     });
     script.then(kWriteDone, [&](Dialog& d) { Click(d, platform::kIdOk); });
 
-    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 1);
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 1);
     EXPECT_EQ(pty.line.received(), CloneStream(document.image()));
     EXPECT_EQ(script.shown(), (std::vector<QString>{kWriteDialog, kWriteDone}));
     EXPECT_TRUE(platform::testing::shownMessages().empty());
@@ -106,7 +106,7 @@ TEST_F(WriteDialogTest, NoEchoIsASendErrorAfterWhichTheWriteCanStartOver) {
     });
     script.then(kWriteDone, [&](Dialog& d) { Click(d, platform::kIdOk); });
 
-    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 1);
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 1);
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QStringLiteral("Send data error"));
@@ -134,7 +134,7 @@ TEST_F(WriteDialogTest, TemplateSwitchedOffAfterAFailedAttemptSendsTheDocumentsO
     });
     script.then(kWriteDone, [&](Dialog& d) { Click(d, platform::kIdOk); });
 
-    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 1);
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 1);
     const QByteArray templateFirstBlock("\xA1\xB2", 2);
     EXPECT_EQ(pty.line.received().left(2), templateFirstBlock) << "the first attempt's template";
     EXPECT_EQ(pty.line.received().mid(4), CloneStream(document.image()))
@@ -157,7 +157,7 @@ TEST_F(WriteDialogTest, CancelInTheMiddleSendsNoMoreAndSkipsTheDoneDialog) {
         Click(d, platform::kIdOk);
     });
 
-    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 0);
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 0);
     EXPECT_EQ(script.shown(), std::vector<QString>{kWriteDialog});
     EXPECT_LT(pty.line.received().size(), kStreamSize);
     EXPECT_TRUE(platform::testing::shownMessages().empty());
@@ -172,7 +172,7 @@ TEST_F(WriteDialogTest, TemplateOnWithoutAFileSaysSoAndSendsNothing) {
         Click(d, platform::kIdCancel);
     });
 
-    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 0);
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 0);
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QStringLiteral("No template file specified.\nUse Browse Template to "
@@ -193,7 +193,7 @@ TEST_F(WriteDialogTest, TemplateBytesGoIntoTheOutgoingImageAndItsChecksum) {
     });
     script.then(kWriteDone, [&](Dialog& d) { Click(d, platform::kIdOk); });
 
-    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 1);
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 1);
     RadioDocument expected = document;
     CloneImage image = expected.image();
     image[0] = 0xA1;
@@ -216,7 +216,7 @@ TEST_F(WriteDialogTest, AnUnusableTemplateFileIsReportedAndTheWriteStaysIdle) {
         Click(d, platform::kIdCancel);
     });
 
-    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 0);
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 0);
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Cannot open file:\n")));
@@ -245,7 +245,7 @@ TEST_F(WriteDialogTest, TheCheckBoxIsStoredWhenOkFindsItChangedEvenIfTheWriteThe
         });
     });
 
-    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 0);
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 0);
     EXPECT_TRUE(useTemplate);
     ASSERT_EQ(platform::testing::shownMessages().size(), 2u);
     EXPECT_EQ(platform::testing::shownMessages()[1].caption, QStringLiteral("Zelmora"));
@@ -264,7 +264,7 @@ TEST_F(WriteDialogTest, BrowseTemplateStoresTheChosenFileAndShowsItsName) {
         Click(d, platform::kIdCancel);
     });
 
-    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 0);
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 0);
     EXPECT_EQ(templateFile, chosen);
     EXPECT_EQ(profile.read(QStringLiteral("TemplateFile")), chosen);
     const auto& dialogs = platform::testing::shownFileDialogs();
@@ -282,7 +282,7 @@ TEST_F(WriteDialogTest, AVanishedDeviceEndsTheWriteWithItsMessageOnce) {
     DialogScript script;
     script.then(kWriteDialog, [&](Dialog&) { pty.line.hangUp(); });
 
-    EXPECT_EQ(WriteToRadio(nullptr, work.image(), settings()), 0);
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 0);
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Cannot access communications port\n")));

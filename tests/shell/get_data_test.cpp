@@ -51,7 +51,7 @@ TEST_F(GetDataTest, TheRadiosImageBecomesTheUntitledModifiedDocument) {
     const RadioDocument radio = RadioContents(41);
     ASSERT_NO_FATAL_FAILURE(startRadio(radio));
     start();
-    ASSERT_TRUE(platform::IsSerialPortOpen());
+    ASSERT_TRUE(app().serialLink.isOpen());
 
     DialogScript script;
     script.then(kReadDialog, [&](platform::Dialog&) { standIn().type("\n"); });
@@ -146,7 +146,7 @@ class GetDataAfterPromptTest : public GetDataTest,
 TEST_P(GetDataAfterPromptTest, CancelledPortDialogLeavesTheNewDocument) {
     writeProfileText("[Zelmora]\nUseTemplate=0\n");
     startWithChangedDocument();
-    ASSERT_FALSE(platform::IsSerialPortOpen());
+    ASSERT_FALSE(app().serialLink.isOpen());
     const QString file = app().documents.state.CurrentPath;
 
     DialogScript script;
@@ -178,7 +178,7 @@ TEST_F(GetDataTest, AFailedReadLeavesTheNewDocument) {
     ASSERT_NO_FATAL_FAILURE(startRadio(radio, {"--bad-checksum"}));
     const RadioDocument opened = RadioContents(4);
     start({writeRadioFile(QStringLiteral("mine.rdf"), &opened)});
-    ASSERT_TRUE(platform::IsSerialPortOpen());
+    ASSERT_TRUE(app().serialLink.isOpen());
 
     DialogScript script;
     script.then(kReadDialog, [&](platform::Dialog&) { standIn().type("\n"); });

@@ -56,7 +56,7 @@ std::optional<RadioDocument> RadioCommandTest::LoadRadioFile(const QString& file
 }
 
 int RadioCommandTest::standInExitCode() {
-    CloseSerialPortAtEnd();
+    CloseSerialPortAtEnd(app().serialLink);
     return standIn().waitForExit(std::chrono::seconds(20)).value_or(-1);
 }
 

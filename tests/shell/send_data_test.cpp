@@ -116,7 +116,7 @@ TEST_F(SendDataTest, WithoutAnOpenPortThePortChosenInTheDialogIsUsedAndKept) {
 
     EXPECT_EQ(script.shown(), (std::vector<QString>{kPortDialog, kWriteDialog, kWriteDone}));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_TRUE(platform::IsSerialPortOpen());
+    EXPECT_TRUE(app().serialLink.isOpen());
     EXPECT_TRUE(profileText().contains(QStringLiteral("ComDevice=") + device))
         << profileText().toStdString();
     expectDocumentUnchanged(document);

@@ -88,14 +88,14 @@ void PortDialog(Shooter& shooter, shell::App& app) {
 }
 
 void ReadDialog(Shooter& shooter, shell::App& app) {
-    platform::SerialPort* port = shooter.silentPort();
-    if (port == nullptr) {
+    platform::SerialLink* serialLink = shooter.silentLink();
+    if (serialLink == nullptr) {
         return;
     }
     RadioDocument scratch = app.documents.currentDocument; // the dialogs never touch the document
     shooter.shootDialog(
         Png("read_dialog"), platform::kIdCancel,
-        [&] { radio::ReadDialog(scratch.image(), port).exec(app.windows.mainWindow()); },
+        [&] { radio::ReadDialog(scratch.image(), *serialLink).exec(app.windows.mainWindow()); },
         [](platform::Dialog& dialog) {
             if (auto* read = dynamic_cast<radio::ReadDialog*>(&dialog)) {
                 read->setProgress(kPicturedReadProgress);
@@ -104,8 +104,8 @@ void ReadDialog(Shooter& shooter, shell::App& app) {
 }
 
 void WriteDialog(Shooter& shooter, shell::App& app) {
-    platform::SerialPort* port = shooter.silentPort();
-    if (port == nullptr) {
+    platform::SerialLink* serialLink = shooter.silentLink();
+    if (serialLink == nullptr) {
         return;
     }
     RadioDocument scratch = app.documents.currentDocument;
@@ -113,7 +113,7 @@ void WriteDialog(Shooter& shooter, shell::App& app) {
                                            app.settings.fromProfile.TemplateFile,
                                            app.documents.state.DataDirectory, app.settings.profile};
     shooter.shootDialog(Png("write_dialog"), platform::kIdCancel, [&] {
-        radio::WriteDialog(scratch.image(), port, settings).exec(app.windows.mainWindow());
+        radio::WriteDialog(scratch.image(), *serialLink, settings).exec(app.windows.mainWindow());
     });
 }
 

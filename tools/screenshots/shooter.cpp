@@ -1,8 +1,7 @@
 #include "tools/screenshots/shooter.h"
 
 #include "platform/dialog.h"
-#include "platform/serial/line_settings.h"
-#include "platform/serial/serial_port.h"
+#include "platform/serial/serial_link.h"
 #include "tools/radio/radio_line.h"
 #include "tools/screenshots/fit_report.h"
 
@@ -102,27 +101,29 @@ void Shooter::shootModalWindow(const QString& name, const std::function<void()>&
     });
 }
 
-platform::SerialPort* Shooter::silentPort() {
-    if (port_ != nullptr) {
-        return port_.get();
+platform::SerialLink* Shooter::silentLink() {
+    if (link_ != nullptr) {
+        return link_.get();
     }
     std::string error;
     line_ = standin::OpenRadioLine(error);
-    const auto settings =
-        platform::ParseLineSettings(QString::fromLatin1(platform::kCloneLineSettings));
-    if (line_ == nullptr || !settings) {
+    if (line_ == nullptr) {
         fail(QStringLiteral("no pseudo-terminal for the clone dialogs: %1")
                  .arg(QString::fromStdString(error)));
         return nullptr;
     }
-    auto port = std::make_unique<platform::SerialPort>();
-    if (!port->open(QString::fromStdString(line_->devicePath()), *settings).ok()) {
-        fail(QStringLiteral("cannot open the pseudo-terminal %1")
-                 .arg(QString::fromStdString(line_->devicePath())));
+    auto link = std::make_unique<platform::SerialLink>();
+    platform::SerialOpenHooks hooks;
+    hooks.showError = [this](const QString& message) {
+        fail(QStringLiteral("cannot open the pseudo-terminal: %1").arg(message));
+    };
+    hooks.settleDelay = [](int) {}; // nobody is at the other end to settle
+    if (!link->open({0, QString::fromStdString(line_->devicePath())}, platform::kCloneLineSettings,
+                    hooks)) {
         return nullptr;
     }
-    port_ = std::move(port);
-    return port_.get();
+    link_ = std::move(link);
+    return link_.get();
 }
 
 } // namespace zelmora::screenshots

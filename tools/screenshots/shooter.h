@@ -12,7 +12,7 @@ class QWidget;
 
 namespace zelmora::platform {
 class Dialog;
-class SerialPort;
+class SerialLink;
 } // namespace zelmora::platform
 
 namespace zelmora::standin {
@@ -43,9 +43,9 @@ public:
     // closed as with Escape.
     void shootModalWindow(const QString& name, const std::function<void()>& open);
 
-    // A port on a line that nobody plays, as on a radio that has not been started; null (and the
-    // run failed) when none can be made.
-    platform::SerialPort* silentPort();
+    // A link open on a line that nobody plays, as on a radio that has not been started; null
+    // (and the run failed) when none can be made.
+    platform::SerialLink* silentLink();
 
     bool failed() const { return failed_; }
     void fail(const QString& why);
@@ -57,7 +57,7 @@ private:
     QDir directory_;
     bool failed_ = false;
     std::unique_ptr<standin::RadioLine> line_;
-    std::unique_ptr<platform::SerialPort> port_;
+    std::unique_ptr<platform::SerialLink> link_;
 };
 
 } // namespace zelmora::screenshots

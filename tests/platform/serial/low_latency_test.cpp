@@ -92,7 +92,7 @@ TEST(LowLatencyOfAPort, IsOnWhileOpenAndAsTheOpenFoundItAfterTheClose) {
         });
         for (int open = 0; open < 2; ++open) {
             SCOPED_TRACE("open " + std::to_string(open));
-            ASSERT_TRUE(port.open(pty.devicePath(), *ParseLineSettings(kCloneLineSettings)).ok());
+            ASSERT_TRUE(port.open(pty.devicePath(), kCloneLineSettings).ok());
             EXPECT_TRUE(port.lowLatency());
             EXPECT_EQ(driver.on, true);
             port.close();
@@ -114,8 +114,7 @@ TEST(LowLatencyOnAPseudoTerminal, TheRefusalIsHarmless) {
 
     SerialPort port;
     for (int open = 0; open < 2; ++open) {
-        ASSERT_TRUE(port.open(pty.devicePath(), *ParseLineSettings(kCloneLineSettings)).ok())
-            << "open " << open;
+        ASSERT_TRUE(port.open(pty.devicePath(), kCloneLineSettings).ok()) << "open " << open;
         EXPECT_FALSE(port.lowLatency());
         const std::vector<std::uint8_t> block{1, 2, 3};
         EXPECT_EQ(port.write(block), 3);

@@ -72,19 +72,25 @@ TEST(PortSelection, ProfileKeysRoundTripAndOddValuesReadAsNone) {
     EXPECT_EQ(ProfileValuesFor({3, {}}).comDevice, "");
 }
 
-TEST(LineSettings, ParsesTheSettingsText) {
-    const auto clone = ParseLineSettings(kCloneLineSettings);
+TEST(LineSettings, ParsesTheSettingsTextAndWritesItBack) {
+    const auto clone = ParseLineSettings(kCloneLineSettingsText);
     ASSERT_TRUE(clone.has_value());
     EXPECT_EQ(clone->baudRate, 9600);
     EXPECT_EQ(clone->parity, QSerialPort::NoParity);
     EXPECT_EQ(clone->dataBits, QSerialPort::Data8);
     EXPECT_EQ(clone->stopBits, QSerialPort::TwoStop);
+    EXPECT_EQ(*clone, kCloneLineSettings);
+    EXPECT_EQ(LineSettingsText(kCloneLineSettings), kCloneLineSettingsText);
 
-    const auto other = ParseLineSettings("19200,e,7,1");
+    const auto other = ParseLineSettings("19200,e,7,1.5");
     ASSERT_TRUE(other.has_value());
     EXPECT_EQ(other->parity, QSerialPort::EvenParity);
     EXPECT_EQ(other->dataBits, QSerialPort::Data7);
-    EXPECT_EQ(other->stopBits, QSerialPort::OneStop);
+    EXPECT_EQ(other->stopBits, QSerialPort::OneAndHalfStop);
+    EXPECT_EQ(LineSettingsText(*other), "19200,E,7,1.5");
+    for (const char* text : {"1200,O,5,1", "300,M,6,2", "600,S,8,1"}) {
+        EXPECT_EQ(LineSettingsText(ParseLineSettings(text).value()), text);
+    }
 
     for (const char* bad : {"", "9600", "9600,N,8", "9600,X,8,2", "9600,N,9,2", "9600,N,8,3",
                             "fast,N,8,2", "0,N,8,2", "9600,N,8,2,1"}) {

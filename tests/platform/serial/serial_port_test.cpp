@@ -23,7 +23,7 @@ using test_support::PtyLine;
 using test_support::PumpFor;
 using test_support::PumpUntil;
 
-const LineSettings kClone = *ParseLineSettings(kCloneLineSettings);
+const LineSettings kClone = kCloneLineSettings;
 
 // Counts what the port delivers.
 class CountingTransfer final : public link::CloneTransfer {
@@ -162,40 +162,69 @@ TEST(SerialLink, HoldsTheChosenPortAndTellsWhyAnOpenFailed) {
         ++delays;
     };
 
-    CurrentPortSelection() = {};
-    EXPECT_FALSE(OpenSerialPort(kCloneLineSettings, hooks));
+    SerialLink serialLink;
+    EXPECT_FALSE(serialLink.open({}, kClone, hooks));
     EXPECT_TRUE(shown.isEmpty()) << "no port chosen: nothing to say";
 
-    CurrentPortSelection() = {0, "/dev/zelmora-no-such-port"};
-    EXPECT_FALSE(OpenSerialPort(kCloneLineSettings, hooks));
+    const PortSelection missing{0, "/dev/zelmora-no-such-port"};
+    EXPECT_FALSE(serialLink.open(missing, kClone, hooks));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("/dev/zelmora-no-such-port: Unsupported device.\n"))
         << shown[0].toStdString();
-    EXPECT_FALSE(IsSerialPortOpen());
-    EXPECT_EQ(SerialPortId(), -1);
+    EXPECT_FALSE(serialLink.isOpen());
+    EXPECT_EQ(serialLink.id(), -1);
+    EXPECT_EQ(serialLink.selection(), missing) << "chosen, though it did not open";
 
     PtyLine pty;
     ASSERT_TRUE(pty.isValid());
-    CurrentPortSelection() = {0, pty.devicePath()};
-    ASSERT_TRUE(OpenSerialPort(kCloneLineSettings, hooks));
+    const PortSelection line{0, pty.devicePath()};
+    ASSERT_TRUE(serialLink.open(line, kClone, hooks));
     EXPECT_EQ(delays, 1);
-    EXPECT_TRUE(IsSerialPortOpen());
-    const int firstId = SerialPortId();
+    EXPECT_TRUE(serialLink.isOpen());
+    EXPECT_EQ(serialLink.selection(), line);
+    const int firstId = serialLink.id();
     EXPECT_GE(firstId, 0);
-    ASSERT_NE(OpenedSerialPort(), nullptr);
-    EXPECT_EQ(OpenedSerialPort()->deviceName(), pty.devicePath());
+    ASSERT_NE(serialLink.openPort(), nullptr);
+    EXPECT_EQ(serialLink.openPort()->deviceName(), pty.devicePath());
 
     // Opening again closes first, so the program's own port is not "already open".
-    ASSERT_TRUE(OpenSerialPort(kCloneLineSettings, hooks));
-    EXPECT_NE(SerialPortId(), firstId);
-    EXPECT_TRUE(ReopenSerialPort(kClone));
+    ASSERT_TRUE(serialLink.open(line, kClone, hooks));
+    EXPECT_NE(serialLink.id(), firstId);
+    const LineSettings other{19200, QSerialPort::EvenParity, QSerialPort::Data7,
+                             QSerialPort::OneStop};
+    EXPECT_TRUE(serialLink.reopen(other));
+    EXPECT_EQ(delays, 2) << "a reopening does not wait";
+    EXPECT_EQ(serialLink.openPort()->settings(), other);
 
-    CloseSerialPort();
-    EXPECT_FALSE(IsSerialPortOpen());
-    EXPECT_EQ(SerialPortId(), -1);
-    EXPECT_EQ(OpenedSerialPort(), nullptr);
-    CloseSerialPort(); // closing a closed port does nothing
-    CurrentPortSelection() = {};
+    serialLink.close();
+    EXPECT_FALSE(serialLink.isOpen());
+    EXPECT_EQ(serialLink.id(), -1);
+    EXPECT_EQ(serialLink.openPort(), nullptr);
+    EXPECT_EQ(serialLink.selection(), line) << "closing keeps the choice";
+    serialLink.close(); // closing a closed port does nothing
+    EXPECT_TRUE(shown.size() == 1);
+}
+
+TEST(SerialLink, TwoLinksAreTwoPortsAndTheEndOfOneClosesIt) {
+    PtyLine pty;
+    ASSERT_TRUE(pty.isValid());
+    const PortSelection line{0, pty.devicePath()};
+    SerialOpenHooks quiet;
+    quiet.settleDelay = [](int) {};
+    {
+        SerialLink first;
+        ASSERT_TRUE(first.open(line, kClone, quiet));
+        QStringList shown;
+        SerialOpenHooks hooks = quiet;
+        hooks.showError = [&](const QString& message) { shown << message; };
+        SerialLink second;
+        EXPECT_FALSE(second.open(line, kClone, hooks));
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].endsWith(": Device already open.")) << shown[0].toStdString();
+        EXPECT_TRUE(first.isOpen());
+    }
+    SerialLink again;
+    EXPECT_TRUE(again.open(line, kClone, quiet)) << "the first link's end closed the device";
 }
 
 } // namespace
