@@ -4,6 +4,8 @@
 #                    compiler, Wine and GoogleTest's sources (kept apart, so that make run
 #                    does not bring Wine onto a user's machine)
 #   --format         instead clang-format, for make check-format
+#   --windows        the packages of make windows: the cross compiler, Ninja, Wine and the
+#                    host Qt tools that cross-building Qt needs
 set -euo pipefail
 
 case "${1:-}" in
@@ -25,8 +27,12 @@ case "${1:-}" in
 --format)
     packages=(clang-format)
     ;;
+--windows)
+    packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth qt6-base-dev
+        qt6-base-dev-tools xz-utils zip)
+    ;;
 *)
-    echo "usage: $0 [--windows-core | --format]" >&2
+    echo "usage: $0 [--windows-core | --format | --windows]" >&2
     exit 2
     ;;
 esac
