@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#ifdef ZELMORA_WIN32_SERIAL
+#include <QSettings>
+#else
 #include <QSerialPortInfo>
+#endif
 #include <algorithm>
 
 namespace zelmora::radio {
@@ -54,10 +58,22 @@ QString NumberedPortText(int number) {
 
 std::vector<PresentPort> PresentSerialPorts() {
     std::vector<PresentPort> ports;
+#ifdef ZELMORA_WIN32_SERIAL
+    // Windows lists its serial ports in the registry: the driver's device name, then the port's.
+    const QSettings map(QStringLiteral("HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM"),
+                        QSettings::NativeFormat);
+    for (const QString& key : map.allKeys()) {
+        const QString name = map.value(key).toString();
+        if (!name.isEmpty()) {
+            ports.push_back({name, {}});
+        }
+    }
+#else
     const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo& info : available) {
         ports.push_back({info.systemLocation(), info.description()});
     }
+#endif
     std::sort(ports.begin(), ports.end(), [](const PresentPort& a, const PresentPort& b) {
         return a.systemLocation < b.systemLocation;
     });

@@ -49,15 +49,15 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
 
     const QString parity = parts[1].trimmed().toUpper();
     if (parity == QLatin1String("N")) {
-        settings.parity = QSerialPort::NoParity;
+        settings.parity = PortDevice::NoParity;
     } else if (parity == QLatin1String("E")) {
-        settings.parity = QSerialPort::EvenParity;
+        settings.parity = PortDevice::EvenParity;
     } else if (parity == QLatin1String("O")) {
-        settings.parity = QSerialPort::OddParity;
+        settings.parity = PortDevice::OddParity;
     } else if (parity == QLatin1String("M")) {
-        settings.parity = QSerialPort::MarkParity;
+        settings.parity = PortDevice::MarkParity;
     } else if (parity == QLatin1String("S")) {
-        settings.parity = QSerialPort::SpaceParity;
+        settings.parity = PortDevice::SpaceParity;
     } else {
         return std::nullopt;
     }
@@ -66,15 +66,15 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
     if (!ok || bits < 5 || bits > 8) {
         return std::nullopt;
     }
-    settings.dataBits = static_cast<QSerialPort::DataBits>(bits);
+    settings.dataBits = static_cast<PortDevice::DataBits>(bits);
 
     const QString stop = parts[3].trimmed();
     if (stop == QLatin1String("1")) {
-        settings.stopBits = QSerialPort::OneStop;
+        settings.stopBits = PortDevice::OneStop;
     } else if (stop == QLatin1String("1.5")) {
-        settings.stopBits = QSerialPort::OneAndHalfStop;
+        settings.stopBits = PortDevice::OneAndHalfStop;
     } else if (stop == QLatin1String("2")) {
-        settings.stopBits = QSerialPort::TwoStop;
+        settings.stopBits = PortDevice::TwoStop;
     } else {
         return std::nullopt;
     }

@@ -4,16 +4,16 @@
 // O, M or S, data bits 5 to 8, stop bits 1, 1.5 or 2.
 
 #include <QString>
-#include <QtSerialPort/QSerialPort>
+#include "platform/serial/port_device.h"
 #include <optional>
 
 namespace zelmora::platform {
 
 struct LineSettings {
     qint32 baudRate = 9600;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits stopBits = QSerialPort::TwoStop;
+    PortDevice::Parity parity = PortDevice::NoParity;
+    PortDevice::DataBits dataBits = PortDevice::Data8;
+    PortDevice::StopBits stopBits = PortDevice::TwoStop;
 
     friend bool operator==(const LineSettings&, const LineSettings&) = default;
 };

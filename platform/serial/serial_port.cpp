@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QSet>
-#include <QtSerialPort/QSerialPort>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -52,15 +51,15 @@ QString DeviceGroup(const QString& device) {
 }
 #endif
 
-PortOpenResult Classify(const QString& device, QSerialPort::SerialPortError error,
+PortOpenResult Classify(const QString& device, PortDevice::SerialPortError error,
                         const QString& detail) {
     PortOpenResult result{PortOpenError::Other, detail};
     switch (error) {
-    case QSerialPort::DeviceNotFoundError:
-    case QSerialPort::UnsupportedOperationError:
+    case PortDevice::DeviceNotFoundError:
+    case PortDevice::UnsupportedOperationError:
         result.error = PortOpenError::Unsupported;
         break;
-    case QSerialPort::PermissionError:
+    case PortDevice::PermissionError:
         result.error = PortOpenError::InUse;
 #ifdef Q_OS_UNIX
         if (LacksPermission(device)) {
@@ -109,7 +108,7 @@ PortOpenResult SerialPort::open(const QString& device, const LineSettings& setti
     }
 #endif
 
-    port_ = std::make_unique<QSerialPort>();
+    port_ = std::make_unique<PortDevice>();
     port_->setPortName(device);
     if (!port_->open(QIODevice::ReadWrite)) {
         const PortOpenResult result = Classify(device, port_->error(), port_->errorString());
@@ -139,9 +138,14 @@ PortOpenResult SerialPort::open(const QString& device, const LineSettings& setti
 #endif
     lowLatency_ = lowLatencySwitch_ != nullptr && lowLatencyRequest_.enable(*lowLatencySwitch_);
 
-    QObject::connect(port_.get(), &QSerialPort::readyRead, port_.get(), [this] { onReadyRead(); });
-    QObject::connect(port_.get(), &QSerialPort::errorOccurred, port_.get(),
-                     [this](QSerialPort::SerialPortError error) { onError(error); });
+#ifdef ZELMORA_WIN32_SERIAL
+    port_->setReadyReadHandler([this] { onReadyRead(); });
+    port_->setErrorHandler([this](PortDevice::SerialPortError error) { onError(error); });
+#else
+    QObject::connect(port_.get(), &PortDevice::readyRead, port_.get(), [this] { onReadyRead(); });
+    QObject::connect(port_.get(), &PortDevice::errorOccurred, port_.get(),
+                     [this](PortDevice::SerialPortError error) { onError(error); });
+#endif
     lineErrorCount_ = 0;
     readLineErrorCounters(lineErrorCount_);
     return {};
@@ -155,8 +159,8 @@ bool SerialPort::apply(const LineSettings& settings) {
     const bool ok = port_->setBaudRate(settings.baudRate) && port_->setParity(settings.parity) &&
                     port_->setDataBits(settings.dataBits) &&
                     port_->setStopBits(settings.stopBits) &&
-                    port_->setFlowControl(QSerialPort::NoFlowControl);
-    if (!ok && port_->error() != QSerialPort::UnsupportedOperationError) {
+                    port_->setFlowControl(PortDevice::NoFlowControl);
+    if (!ok && port_->error() != PortDevice::UnsupportedOperationError) {
         return false;
     }
     port_->clearError();
@@ -215,13 +219,13 @@ int SerialPort::write(std::span<const std::uint8_t> bytes) {
 
 void SerialPort::flushOutput() {
     if (isOpen()) {
-        port_->clear(QSerialPort::Output);
+        port_->clear(PortDevice::Output);
     }
 }
 
 void SerialPort::flushInput() {
     if (isOpen()) {
-        port_->clear(QSerialPort::Input);
+        port_->clear(PortDevice::Input);
         port_->readAll();
     }
 }
@@ -248,6 +252,9 @@ bool SerialPort::readLineErrorCounters([[maybe_unused]] unsigned long& total) co
         static_cast<unsigned long>(counters.frame) + static_cast<unsigned long>(counters.parity) +
         static_cast<unsigned long>(counters.overrun) +
         static_cast<unsigned long>(counters.buf_overrun) + static_cast<unsigned long>(counters.brk);
+    return true;
+#elif defined(ZELMORA_WIN32_SERIAL)
+    total = port_->lineErrorCount();
     return true;
 #else
     return false;
@@ -283,10 +290,10 @@ void SerialPort::onReadyRead() {
 
 void SerialPort::onError(int error) {
     const SignalScope scope(signalDepth_);
-    switch (static_cast<QSerialPort::SerialPortError>(error)) {
-    case QSerialPort::ReadError:
-    case QSerialPort::WriteError:
-    case QSerialPort::ResourceError:
+    switch (static_cast<PortDevice::SerialPortError>(error)) {
+    case PortDevice::ReadError:
+    case PortDevice::WriteError:
+    case PortDevice::ResourceError:
         break;
     default:
         // Not supported here, time-outs, errors of a single call: nothing to end.

@@ -1,5 +1,6 @@
 #pragma once
-// One serial port on QSerialPort, as the clone transfers use it (link::ClonePort).
+// One serial port (QSerialPort, or the Win32 device where Qt has no serial module), as the
+// clone transfers use it (link::ClonePort).
 //
 // While a transfer has the notifications enabled, the port delivers to it:
 //   - onBytesWaiting() on every readyRead, whatever the count;
@@ -13,13 +14,13 @@
 #include "link/clone_transfer.h"
 #include "platform/serial/line_settings.h"
 #include "platform/serial/low_latency.h"
+#include "platform/serial/port_device.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QObject;
-class QSerialPort;
 
 namespace zelmora::platform {
 
@@ -86,7 +87,7 @@ private:
     bool readLineErrorCounters(unsigned long& total) const;
 
     std::unique_ptr<QObject> context_; // runs the deferred close after a failure
-    std::unique_ptr<QSerialPort> port_;
+    std::unique_ptr<PortDevice> port_;
     int signalDepth_ = 0; // inside one of the port's signals: the port is not deleted then
     QString device_;
     QString openedAs_; // canonical path, as registered among the program's open devices
