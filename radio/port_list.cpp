@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kListedNumberedPorts = 9;
 
-QString CanonicalDevice(const QString& device) {
+[[maybe_unused]] QString CanonicalDevice(const QString& device) {
     const QString canonical = QFileInfo(device).canonicalFilePath();
     return canonical.isEmpty() ? device : canonical;
 }
@@ -36,7 +36,7 @@ bool SamePort(const platform::PortSelection& a, const platform::PortSelection& b
 #endif
 }
 
-bool IsPresent(const std::vector<PresentPort>& present, const QString& device) {
+[[maybe_unused]] bool IsPresent(const std::vector<PresentPort>& present, const QString& device) {
     return std::any_of(present.begin(), present.end(), [&](const PresentPort& port) {
 #ifdef Q_OS_WIN
         return port.systemLocation.compare(device, Qt::CaseInsensitive) == 0;

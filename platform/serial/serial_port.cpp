@@ -51,7 +51,7 @@ QString DeviceGroup(const QString& device) {
 }
 #endif
 
-PortOpenResult Classify(const QString& device, PortDevice::SerialPortError error,
+PortOpenResult Classify([[maybe_unused]] const QString& device, PortDevice::SerialPortError error,
                         const QString& detail) {
     PortOpenResult result{PortOpenError::Other, detail};
     switch (error) {
@@ -187,7 +187,13 @@ void SerialPort::close() {
     openedAs_.clear();
     device_.clear();
     if (signalDepth_ > 0) {
-        port_.release()->deleteLater(); // still on the stack of its own signal
+        // Still on the stack of its own signal: deleted once the event loop runs again.
+#ifdef ZELMORA_WIN32_SERIAL
+        QMetaObject::invokeMethod(
+            context_.get(), [device = port_.release()] { delete device; }, Qt::QueuedConnection);
+#else
+        port_.release()->deleteLater();
+#endif
     } else {
         port_.reset();
     }

@@ -1,19 +1,17 @@
 #include "platform/serial/win32_serial_device.h"
 
 #include <QWinEventNotifier>
-
-#include <windows.h>
-
 #include <algorithm>
+#include <windows.h>
 
 namespace zelmora::platform {
 
 struct Win32SerialDevice::Handles {
     HANDLE port = INVALID_HANDLE_VALUE;
-    OVERLAPPED eventWait{};     // the pending WaitCommEvent
-    DWORD eventMask = 0;        // what it reports
+    OVERLAPPED eventWait{}; // the pending WaitCommEvent
+    DWORD eventMask = 0;    // what it reports
     bool eventPending = false;
-    OVERLAPPED transfer{};      // one read or write at a time, waited for at once
+    OVERLAPPED transfer{}; // one read or write at a time, waited for at once
     std::unique_ptr<QWinEventNotifier> notifier;
 };
 
@@ -149,15 +147,26 @@ bool Win32SerialDevice::applyState() {
     dcb.BaudRate = static_cast<DWORD>(baudRate_);
     dcb.ByteSize = static_cast<BYTE>(dataBits_);
     switch (parity_) {
-    case NoParity: dcb.Parity = NOPARITY; break;
-    case EvenParity: dcb.Parity = EVENPARITY; break;
-    case OddParity: dcb.Parity = ODDPARITY; break;
-    case SpaceParity: dcb.Parity = SPACEPARITY; break;
-    case MarkParity: dcb.Parity = MARKPARITY; break;
+    case NoParity:
+        dcb.Parity = NOPARITY;
+        break;
+    case EvenParity:
+        dcb.Parity = EVENPARITY;
+        break;
+    case OddParity:
+        dcb.Parity = ODDPARITY;
+        break;
+    case SpaceParity:
+        dcb.Parity = SPACEPARITY;
+        break;
+    case MarkParity:
+        dcb.Parity = MARKPARITY;
+        break;
     }
     dcb.fParity = parity_ == NoParity ? FALSE : TRUE;
-    dcb.StopBits = stopBits_ == OneStop ? ONESTOPBIT
-                   : stopBits_ == OneAndHalfStop ? ONE5STOPBITS : TWOSTOPBITS;
+    dcb.StopBits = stopBits_ == OneStop          ? ONESTOPBIT
+                   : stopBits_ == OneAndHalfStop ? ONE5STOPBITS
+                                                 : TWOSTOPBITS;
     dcb.fBinary = TRUE;
     dcb.fOutxCtsFlow = FALSE;
     dcb.fOutxDsrFlow = FALSE;
