@@ -6,10 +6,16 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -36,6 +42,13 @@ int Run(int argc, char** argv, std::ostream& out);
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same bytes as on every other system: an exported CSV's CRLF stays CRLF, a listing's
+    // line ends are not doubled, and a CSV read from standard input arrives as it was written.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     // A listing cut short by a full disk or a closed pipe must not look like a success.
     zelmora::cli::OutputBuffer buffer(stdout);
     std::ostream out(&buffer);

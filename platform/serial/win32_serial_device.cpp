@@ -1,5 +1,6 @@
 #include "platform/serial/win32_serial_device.h"
 
+#include <QTimer>
 #include <QWinEventNotifier>
 #include <algorithm>
 #include <windows.h>
@@ -13,6 +14,7 @@ struct Win32SerialDevice::Handles {
     bool eventPending = false;
     OVERLAPPED transfer{}; // one read or write at a time, waited for at once
     std::unique_ptr<QWinEventNotifier> notifier;
+    std::unique_ptr<QTimer> pollTimer; // instead of the notifier where waits fail
 };
 
 namespace {
@@ -121,6 +123,7 @@ void Win32SerialDevice::close() {
         return;
     }
     h.notifier.reset();
+    h.pollTimer.reset();
     ::SetCommMask(h.port, 0); // ends the pending WaitCommEvent
     ::CancelIo(h.port);
     if (h.eventPending) {
@@ -304,8 +307,39 @@ void Win32SerialDevice::armEventWait() {
             h.eventPending = true;
             return;
         }
+        startPolling();
+        return;
+    }
+}
+
+void Win32SerialDevice::startPolling() {
+    Handles& h = *handles_;
+    DWORD errors = 0;
+    COMSTAT status{};
+    if (!::ClearCommError(h.port, &errors, &status)) {
         fail(ResourceError); // the device has gone
         return;
+    }
+    h.notifier.reset();
+    h.pollTimer = std::make_unique<QTimer>();
+    h.pollTimer->setTimerType(Qt::PreciseTimer);
+    h.pollTimer->setInterval(1);
+    QObject::connect(h.pollTimer.get(), &QTimer::timeout, [this] { poll(); });
+    h.pollTimer->start();
+}
+
+void Win32SerialDevice::poll() {
+    DWORD errors = 0;
+    COMSTAT status{};
+    if (!::ClearCommError(handles_->port, &errors, &status)) {
+        fail(ResourceError);
+        return;
+    }
+    if (errors & (CE_FRAME | CE_RXPARITY | CE_OVERRUN | CE_RXOVER | CE_BREAK)) {
+        ++lineErrors_;
+    }
+    if (status.cbInQue > 0 && readyRead_ && !blocked_) {
+        readyRead_();
     }
 }
 
@@ -317,7 +351,7 @@ void Win32SerialDevice::onCommEvent() {
     h.eventPending = false;
     DWORD done = 0;
     if (!::GetOverlappedResult(h.port, &h.eventWait, &done, FALSE)) {
-        fail(ResourceError);
+        startPolling(); // the wait failed: the port itself may still work
         return;
     }
     if (h.eventMask & (EV_ERR | EV_BREAK)) {

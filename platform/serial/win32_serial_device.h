@@ -5,7 +5,9 @@
 //
 // Reads and writes are overlapped; a pending WaitCommEvent, watched by a QWinEventNotifier, says
 // when bytes have arrived or the driver counted a line error, so a transfer hears of each byte
-// at once, as readyRead tells it elsewhere.
+// at once, as readyRead tells it elsewhere. Where the driver cannot wait for events (Wine's
+// mapping of a COM port to a pseudo-terminal fails every wait) but the port itself works, the
+// device looks at the driver's queue every millisecond instead.
 
 #include <QString>
 #include <QtGlobal>
@@ -83,6 +85,8 @@ private:
     void fail(SerialPortError error);
     void setError(SerialPortError error, unsigned long systemError);
     void countLineErrors();
+    void startPolling();
+    void poll();
 
     std::unique_ptr<Handles> handles_;
     QString name_;
