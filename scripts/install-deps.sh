@@ -6,6 +6,8 @@
 #   --format         instead clang-format, for make check-format
 #   --windows        the packages of make windows: the cross compiler, Ninja, Wine and the
 #                    host Qt tools that cross-building Qt needs
+#   --windows-gui    what make test-windows-gui adds: a virtual display, keys typed into it
+#                    and pictures taken of it
 set -euo pipefail
 
 case "${1:-}" in
@@ -31,8 +33,11 @@ case "${1:-}" in
     packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth qt6-base-dev
         qt6-base-dev-tools xz-utils zip)
     ;;
+--windows-gui)
+    packages=(xvfb xdotool x11-apps netpbm)
+    ;;
 *)
-    echo "usage: $0 [--windows-core | --format | --windows]" >&2
+    echo "usage: $0 [--windows-core | --format | --windows | --windows-gui]" >&2
     exit 2
     ;;
 esac
