@@ -6,26 +6,26 @@ namespace zelmora::platform {
 
 namespace {
 
-char ParityLetter(QSerialPort::Parity parity) {
+char ParityLetter(PortDevice::Parity parity) {
     switch (parity) {
-    case QSerialPort::EvenParity:
+    case PortDevice::EvenParity:
         return 'E';
-    case QSerialPort::OddParity:
+    case PortDevice::OddParity:
         return 'O';
-    case QSerialPort::MarkParity:
+    case PortDevice::MarkParity:
         return 'M';
-    case QSerialPort::SpaceParity:
+    case PortDevice::SpaceParity:
         return 'S';
     default:
         return 'N';
     }
 }
 
-QString StopBitsText(QSerialPort::StopBits stopBits) {
+QString StopBitsText(PortDevice::StopBits stopBits) {
     switch (stopBits) {
-    case QSerialPort::OneAndHalfStop:
+    case PortDevice::OneAndHalfStop:
         return QStringLiteral("1.5");
-    case QSerialPort::TwoStop:
+    case PortDevice::TwoStop:
         return QStringLiteral("2");
     default:
         return QStringLiteral("1");

@@ -3,8 +3,9 @@
 // off; RTS and DTR are on while the port is open. As text they read "9600,N,8,2": parity N, E,
 // O, M or S, data bits 5 to 8, stop bits 1, 1.5 or 2.
 
-#include <QString>
 #include "platform/serial/port_device.h"
+
+#include <QString>
 #include <optional>
 
 namespace zelmora::platform {
