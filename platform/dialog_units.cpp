@@ -44,7 +44,11 @@ QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
 }
 
 QFont dialogFont(const forms::DialogTemplate& tmpl) {
-    if (!tmpl.fontFace.isEmpty() && QFontDatabase::hasFamily(tmpl.fontFace)) {
+    // "MS Sans Serif" names the old system's dialog font, which the platform's own stands in for.
+    // Windows (and Wine) still answer to that name with an 8-point raster font that Qt draws in
+    // another face, taller than the metrics it reports: the channel list's lines overlapped.
+    const bool oldDialogFont = tmpl.fontFace == QLatin1String("MS Sans Serif");
+    if (!tmpl.fontFace.isEmpty() && !oldDialogFont && QFontDatabase::hasFamily(tmpl.fontFace)) {
         QFont font(tmpl.fontFace);
         if (tmpl.fontPoints > 0) {
             font.setPointSize(tmpl.fontPoints);
