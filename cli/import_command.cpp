@@ -7,6 +7,7 @@
 #include "cli/document_output.h"
 #include "cli/operands.h"
 #include "model/channel_csv.h"
+#include "model/channel_numbering.h"
 #include "model/path_text.h"
 #include "model/run_state.h"
 #include "model/text_file.h"
@@ -96,7 +97,7 @@ int RunImport(const Arguments& arguments, CommandIo& io) {
             }
         } catch (...) {
         }
-        if (start < 1 || start > 70) {
+        if (!IsMemory(start)) {
             return UsageError(kImport, io, "--start takes a memory 1 to 70, not '" + *value + "'");
         }
         options.start = start;
