@@ -139,6 +139,13 @@ TEST_F(CliEdit, RefusalsWriteNothing) {
         {{"5", "--rx", "146.52", "--page-code", "12A"}, 1, "DTMF Code must be three digits\n"},
         {{"5", "--rx", "146.52", "--tx", "147.0"}, 1, "--offset tx"},
         {{"vfo-sub", "--skip", "on"}, 1, "cannot be changed for Sub VFO"},
+        // Whichever the dialog meets first decides: the skip box comes before the 9600 baud box,
+        // the offset before the skip box.
+        {{"vfo-sub", "--baud9600", "maybe", "--skip", "on"},
+         1,
+         "--skip: the field cannot be changed"},
+        {{"vfo-sub", "--skip", "on", "--offset", "sideways"}, 2, "--offset takes none"},
+        {{"ps-1l", "--comment", "edge"}, 1, "--comment: the field cannot be changed for PS-1L"},
         {{"5", "--power", "max"}, 2, "'max' is none of: High, Low 1, Low 2, Low 3"},
         {{"5", "--offset", "sideways"}, 2, "--offset takes none, minus, plus or tx"},
         {{"0-99", "--rx", "146.52"}, 2, "'0-99' names no channel"},
