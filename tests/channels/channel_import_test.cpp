@@ -1,4 +1,4 @@
-// Channel CSV rows through the edit dialog's form: its checks refuse rows, the round trip keeps
+// Channel CSV rows stored by the edit dialog's rules: its checks refuse rows, the round trip keeps
 // every field that has a column, and a refused row stops the import unless bad rows are skipped.
 
 #include "channels/channel_import.h"

@@ -1,4 +1,4 @@
-// zelmora-cli edit, run as a script runs it: the edit dialog's form behind field options.
+// zelmora-cli edit, run as a script runs it: the edit dialog's rules behind field options.
 
 #include "model/channel_numbering.h"
 #include "model/message_sink.h"
