@@ -45,20 +45,35 @@ std::string CsvAlphaTag(ConstMemoryChannel record) {
     return tag;
 }
 
+// "key=value" of a field without a column, its key and words as the field table gives them.
+std::string Item(ChannelField field, const std::string& value) {
+    return std::string(FieldInfo(field).extensionKey) + "=" + value;
+}
+
+std::string OnOffText(bool on) {
+    return on ? "on" : "off";
+}
+
 std::string Extension(const RadioDocument& document, int channel, ConstMemoryChannel record) {
     std::string page;
     for (std::size_t i = 0; i < rec::kPageCodeSize; ++i) {
         page += static_cast<char>('0' + record.pageCodeDigit(i));
     }
-    std::string text =
-        "[paging=" + std::string(kPagingNames[static_cast<std::size_t>(record.pagingMode())]) +
-        " page-code=" + page + " alpha-enable=" + (record.alphaDisplay() ? "on" : "off");
+    std::vector<std::string> items{
+        Item(ChannelField::Paging,
+             std::string(kPagingNames[static_cast<std::size_t>(record.pagingMode())])),
+        Item(ChannelField::PageCode, page),
+        Item(ChannelField::AlphaEnable, OnOffText(record.alphaDisplay()))};
     if (IsMemory(channel)) {
-        text += std::string(" priority=") + (record.priority() ? "on" : "off");
+        items.push_back(Item(ChannelField::Priority, OnOffText(record.priority())));
     }
-    text += std::string(" mask=") + (IsChannelInUse(document, channel) ? "off" : "on");
-    text += std::string(" baud9600=") + (record.baud9600Off() ? "off" : "on") + "]";
-    return text;
+    items.push_back(Item(ChannelField::Mask, OnOffText(!IsChannelInUse(document, channel))));
+    items.push_back(Item(ChannelField::Baud9600, OnOffText(!record.baud9600Off())));
+    std::string text = "[";
+    for (const std::string& item : items) {
+        text += (text.size() > 1 ? " " : "") + item;
+    }
+    return text + "]";
 }
 
 std::string Trimmed(std::string_view text) {
