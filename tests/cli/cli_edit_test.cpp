@@ -1,5 +1,6 @@
 // zelmora-cli edit, run as a script runs it: the edit dialog's rules behind field options.
 
+#include "model/channel_fields.h"
 #include "model/channel_numbering.h"
 #include "model/message_sink.h"
 #include "model/rdf_file.h"
@@ -189,6 +190,15 @@ TEST_F(CliEdit, AnUnchangedChannelWritesNothingAndAnExistingOutputNeedsForce) {
     WriteAll(out, "keep me");
     EXPECT_EQ(edit({"5", "--rx", "147.0", "--output", out}).exitCode, 1);
     EXPECT_EQ(ReadAll(out), "keep me");
+}
+
+TEST_F(CliEdit, EveryFieldOfTheChannelFieldTableIsAnOption) {
+    const CliRun help = RunCli({"edit", "--help"});
+    ASSERT_EQ(help.exitCode, 0) << help.err;
+    for (const zelmora::ChannelFieldInfo* field : zelmora::EditableFields()) {
+        EXPECT_NE(help.out.find("  --" + std::string(field->option) + " "), std::string::npos)
+            << field->option;
+    }
 }
 
 } // namespace
