@@ -7,8 +7,11 @@
 //   ChannelShown shown = ShowChannel(document, channel, bandMemory); // what the dialog opens with
 //   ChannelEdit edit;  edit.rx = 14694000;  edit.offset = kOffsetMinus;
 //   TypedChannelEdit typed = TypeChannelEdit(document, channel, bandMemory, edit);
+//   if (typed.unavailable) ...  // a field the dialog disables for this channel
 //   ChannelEditOutcome outcome = ApplyChannelEdit(document, channel, typed.edit, bandMemory,
 //                                                 allowAnyFrequency);
+//   // outcome.result: Changed, Unchanged, Refused (outcome.messages: what the dialog shows,
+//   // each with the field it focuses), NoRecord. Then CheckBankCursors, as after the dialog.
 //
 // `ApplyChannelEdit` takes the values the dialog's fields hold when OK is pressed. A caller
 // that changes fields one by one as a user would (zelmora-cli edit, the import) first runs
