@@ -119,6 +119,10 @@ DialogWindow::DialogWindow(Form& form, FormPainter* painter, QWidget* owner, boo
         setWindowFlags(Qt::Widget);
         setAutoFillBackground(true);
         border_ = 1;
+    } else if (tmpl.closeGreyed) {
+        // Customised flags without the close hint: the title bar offers no Close.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowTitle(tmpl.caption);
     } else {
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint);
