@@ -63,7 +63,7 @@ const Command kEdit{
        Field("alpha-enable", "on|off", "Alpha Display Enable"),
        Field("step", "KHZ", "Tune Step Size: 5, 10, 12.5, 15, 20, 25, 50"),
        Field("power", "NAME", "high, low1, low2, low3"),
-       Field("skip", "on|off", "Skip on scan (memories and scan limits)"),
+       Field("skip", "on|off", "Skip on scan (memories 1 to 70)"),
        Field("mask", "on|off", "Mask (not for Home and the VFOs)"),
        Field("am", "on|off", "AM Mode"),
        Field("priority", "on|off", "Priority Chan (memories 1 to 70)"),

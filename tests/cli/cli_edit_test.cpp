@@ -171,6 +171,22 @@ TEST_F(CliEdit, RefusalsWriteNothing) {
     }
 }
 
+// The help names the channels --skip reaches, and the command keeps to it.
+TEST_F(CliEdit, SkipIsForMemoriesOneToSeventyAsTheHelpSays) {
+    const CliRun help = RunCli({"edit", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--skip on|off                 Skip on scan (memories 1 to 70)\n"),
+              std::string::npos)
+        << help.out;
+    EXPECT_EQ(help.out.find("scan limits)"), std::string::npos);
+    const QString out = dir_.filePath("skip.rdf");
+    const CliRun limit = edit({"PS-1L", "--skip", "on", "--output", out});
+    EXPECT_EQ(limit.exitCode, 1);
+    EXPECT_NE(limit.err.find("--skip: the field cannot be changed for PS-1L"), std::string::npos)
+        << limit.err;
+    EXPECT_EQ(edit({"70", "--skip", "on", "--output", out}).exitCode, 0);
+}
+
 TEST_F(CliEdit, TheLargeOffsetWarningGoesOn) {
     const CliRun run = edit({"3", "--rx", "145.0", "--offset", "tx", "--tx", "440.0"});
     EXPECT_EQ(run.exitCode, 0);
