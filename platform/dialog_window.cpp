@@ -4,6 +4,7 @@
 #include "platform/control_accessibility.h"
 #include "platform/dialog.h"
 #include "platform/dialog_controls.h"
+#include "platform/fixed_pitch_font.h"
 #include "platform/form_window.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -234,7 +234,7 @@ void DialogWindow::build() {
         nameForAccessibility(control.kind, widget, label);
         label = qobject_cast<StaticText*>(widget);
         if (control.style & kFixedFont) {
-            widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            widget->setFont(FixedPitchFont());
         }
         if (control.style & kDisabled) {
             widget->setEnabled(false);
