@@ -4,6 +4,8 @@
 #                    compiler, Wine and GoogleTest's sources (kept apart, so that make run
 #                    does not bring Wine onto a user's machine)
 #   --format         instead clang-format, for make check-format
+#   --package        instead the package checker of make test-package (lintian), which
+#                    neither building nor make run needs
 set -euo pipefail
 
 case "${1:-}" in
@@ -25,8 +27,11 @@ case "${1:-}" in
 --format)
     packages=(clang-format)
     ;;
+--package)
+    packages=(lintian)
+    ;;
 *)
-    echo "usage: $0 [--windows-core | --format]" >&2
+    echo "usage: $0 [--windows-core | --format | --package]" >&2
     exit 2
     ;;
 esac
