@@ -42,11 +42,13 @@ bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)
 
 # The Debian package, zelmora_VERSION_ARCH.deb in $(BUILD_DIR); test-package checks its contents
-# (and, as root, installs, runs and removes it).
+# and runs lintian on it (installing lintian first if need be), and as root in CI installs, runs
+# and removes it.
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 test-package: package
+	@bash scripts/install-deps.sh --package
 	@bash scripts/check-package.sh $(BUILD_DIR)
 
 screenshots: build

@@ -92,7 +92,9 @@ bool DoBankAllocation(RadioDocument& current, RadioDocument& work, bool& modifie
     work = current;
     BankAllocation allocation = ReadBankAllocation(work);
     BankAllocationForm form(allocation);
-    if (run(form) != 0 || IsSameAllocation(work, allocation)) {
+    // A damaged stored allocation opens repaired; OK writes the repair even when the user
+    // changed nothing.
+    if (run(form) != 0 || (IsSameAllocation(work, allocation) && IsSoundAllocation(work))) {
         return false;
     }
     StoreBankAllocation(work, allocation);

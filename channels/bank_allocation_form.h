@@ -32,7 +32,8 @@ private:
 
 // The whole command on the work buffer: reads the stored allocation, runs the dialog through
 // `run` (which returns the dialog's result), and takes a changed allocation over into `current`
-// (setting `modified`). Returns whether the document changed.
+// (setting `modified`), and so is the repair of a damaged stored allocation. Returns whether
+// the document changed.
 bool DoBankAllocation(RadioDocument& current, RadioDocument& work, bool& modified,
                       const std::function<int(BankAllocationForm&)>& run);
 

@@ -1,61 +1,49 @@
 #include "channels/channel_import.h"
 
-#include "channels/edit_memory_fill.h"
-#include "channels/edit_memory_form.h"
-#include "channels/edit_memory_template.h"
 #include "model/bank_table.h"
+#include "model/channel_edit.h"
 #include "model/channel_numbering.h"
-#include "model/message_sink.h"
 
 namespace zelmora::channels {
 namespace {
 
-// The column a refusal of the dialog concerns, by the field it puts the focus on.
-std::string ColumnOfControl(int control) {
-    for (const FillField& field : FillFields()) {
-        if (field.control == control) {
-            return ColumnOfEditField(field.name);
-        }
-    }
-    return "Frequency";
-}
-
-// Runs the dialog's form on one row; false (with the refusal noted) when it refuses the row.
+// Stores one row's change as the edit dialog's OK does; false (with the refusal noted) when
+// the dialog's rules refuse it.
 bool StoreRow(RadioDocument& work, const ChannelRowPlan& row, const ChannelImportOptions& options,
               BandMemory& bandMemory, ChannelImportResult& result) {
-    CollectingMessageSink messages;
-    EditMemoryForm form(work, row.channel, bandMemory, {false, options.allowAnyFrequency});
-    form.setMessages(&messages);
-    if (!form.open()) {
+    if (!ChannelAt(work, row.channel)) {
         result.refused.push_back({row.line, "Location", "the channel has no record"});
         return false;
     }
-    const std::string label = ChannelLabel(work, row.channel);
-    const FillResult filled = FillEditForm(form, label, row.fields);
-    if (filled.failure) {
-        const std::string& message = filled.failure->message;
-        const std::string reason =
-            message.substr(message.find_first_not_of(": ", filled.failure->field.size()));
-        result.refused.push_back({row.line, ColumnOfEditField(filled.failure->field), reason});
+    const TypedChannelEdit entered = TypeChannelEdit(work, row.channel, bandMemory, row.edit);
+    // A disabled field refuses the row where a user would meet it: before a later bad value.
+    if (entered.unavailable &&
+        (!row.badValue || entered.unavailable->field < row.badValue->field)) {
+        result.refused.push_back(
+            {row.line, ColumnOfField(entered.unavailable->field), entered.unavailable->reason});
         return false;
     }
-    for (const auto& [field, limit] : filled.cut) {
-        result.warnings.push_back(
-            {row.line, ColumnOfEditField(field),
-             "only the first " + std::to_string(limit) + " characters are taken"});
+    if (row.badValue) {
+        result.refused.push_back(
+            {row.line, ColumnOfField(row.badValue->field), row.badValue->reason});
+        return false;
     }
-    form.userClick(forms::kIdOk);
-    if (form.isOpen()) {
-        const auto& shown = messages.shown();
-        Message last;
-        last.text = "refused by the edit dialog";
-        if (!shown.empty()) {
-            last = shown.back().message;
+    const ChannelEditOutcome outcome =
+        ApplyChannelEdit(work, row.channel, entered.edit, bandMemory, options.allowAnyFrequency);
+    if (outcome.result == ChannelEditResult::Refused) {
+        std::string column = "Frequency";
+        std::string reason = "refused by the edit dialog";
+        if (!outcome.messages.empty()) {
+            const ChannelEditMessage& last = outcome.messages.back();
+            reason = last.message.text;
+            if (last.focus) {
+                column = ColumnOfField(*last.focus);
+            }
         }
-        result.refused.push_back({row.line, ColumnOfControl(last.focusId), last.text});
+        result.refused.push_back({row.line, column, reason});
         return false;
     }
-    for (const auto& shown : messages.shown()) {
+    for (const ChannelEditMessage& shown : outcome.messages) {
         result.warnings.push_back({row.line, "Offset", shown.message.text});
     }
     return true;

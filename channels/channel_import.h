@@ -1,7 +1,7 @@
 #pragma once
-// Channels from the exchange CSV into a document, each row through the edit dialog's form:
-// the row's values are filled in as a user would type them and OK is pressed, so a row passes
-// exactly the checks the dialog makes. Rows that the radio cannot hold are refused with their
+// Channels from the exchange CSV into a document, each row a ChannelEdit stored by the edit
+// dialog's rules (ApplyChannelEdit), entered as a user would type it, so a row passes exactly
+// the checks the dialog makes. Rows that the radio cannot hold are refused with their
 // line and column; by default one refused row means nothing is imported.
 
 #include "model/band_memory.h"
@@ -30,8 +30,8 @@ struct ChannelImportResult {
 };
 
 // `document` changes only when every row passed, or with skipBad; `bandMemory` is the edit
-// dialog's memory of the last shift, step, tone and power per band, which the form reads and
-// updates as the dialog does.
+// dialog's memory of the last shift, step, tone and power per band, read and updated as the
+// dialog does.
 ChannelImportResult ImportChannels(RadioDocument& document, std::string_view csv,
                                    const ChannelImportOptions& options, BandMemory& bandMemory);
 

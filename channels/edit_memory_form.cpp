@@ -1,20 +1,14 @@
 #include "channels/edit_memory_form.h"
 
 #include "channels/edit_memory_template.h"
-#include "model/alpha_charset.h"
+#include "model/channel_edit.h"
+#include "model/channel_fields.h"
 #include "model/channel_numbering.h"
-#include "model/channel_operations.h"
-#include "model/channel_value_texts.h"
-#include "model/cp1252.h"
-#include "model/frequency_bands.h"
 #include "model/frequency_text.h"
 #include "model/memory_channel.h"
-#include "model/text_util.h"
-#include "model/tone_tables.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <utility>
 
 namespace zelmora::channels {
 namespace {
@@ -22,52 +16,45 @@ namespace {
 using namespace edit_id;
 using forms::Notification;
 
-// The largest transmit frequency the dialog derives (999.999 MHz); above it transmit follows
-// receive.
-constexpr std::int64_t kHighestTransmit = 99999900;
-// What 8 packed BCD digits hold. A larger value would lose its leading digits when stored.
-constexpr std::int32_t kHighestStorable = 99999999;
-// Receive and transmit further apart than 99.95 MHz are beyond the radio.
-constexpr std::int64_t kWidestOffset = 9995000;
-
-constexpr int kToneCount = static_cast<int>(CtcssToneTable.size());
-constexpr int kDcsCount = static_cast<int>(DcsCodeTable.size());
-constexpr int kStepCount = static_cast<int>(TuneStepTexts.size());
-constexpr int kPowerCount = static_cast<int>(PowerTexts.size());
-constexpr int kPagingCount = static_cast<int>(PagingModeTexts.size());
-
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::int32_t ReadFrequency(const QString& text) {
-    return RoundFrequency(ParseFrequency(text.toStdString()));
+    return ReadFrequencyText(text.toStdString());
 }
 
-// The alpha set is plain ASCII; any other character (one per code point) is stored as a blank.
-std::string AlphaText(const QString& text) {
-    std::string out;
-    for (char32_t c : text.toUcs4()) {
-        out.push_back(c < 0x80 ? static_cast<char>(c) : ' ');
+// The control that shows each field a message can point at.
+int ControlOf(ChannelField field) {
+    static constexpr std::array<std::pair<ChannelField, int>, 21> kControls{{
+        {ChannelField::Offset, kSimplexButton},
+        {ChannelField::Shift, kShift},
+        {ChannelField::Rx, kRxFrequency},
+        {ChannelField::Tx, kTxFrequency},
+        {ChannelField::Tone, kTone},
+        {ChannelField::Encode, kTxEncode},
+        {ChannelField::Decode, kRxDecode},
+        {ChannelField::Dcs, kDcsCode},
+        {ChannelField::DcsEnable, kDcsEnable},
+        {ChannelField::Paging, kPagingMode},
+        {ChannelField::PageCode, kPageCode},
+        {ChannelField::Alpha, kAlphaTag},
+        {ChannelField::AlphaEnable, kAlphaEnable},
+        {ChannelField::Step, kStep},
+        {ChannelField::Power, kPower},
+        {ChannelField::Skip, kSkip},
+        {ChannelField::Mask, kMask},
+        {ChannelField::Am, kAmMode},
+        {ChannelField::Priority, kPriority},
+        {ChannelField::Baud9600, kBaud9600},
+        {ChannelField::Comment, kComment},
+    }};
+    for (const auto& [f, id] : kControls) {
+        if (f == field) {
+            return id;
+        }
     }
-    return out;
-}
-
-std::string ToCp1252(const QString& text) {
-    return Utf8ToCp1252(text.toStdString());
-}
-
-QString FromCp1252(std::string_view bytes) {
-    return Q(Cp1252ToUtf8(bytes));
-}
-
-Message InputError(const char* text, int focusId) {
-    return Message{text, "Input Error", MessageIcon::Stop, MessageButtons::Ok, focusId};
-}
-
-Message ChannelError(const char* text, int focusId) {
-    return Message{text, std::string(kZelmoraCaption), MessageIcon::Stop, MessageButtons::Ok,
-                   focusId};
+    return -1;
 }
 
 } // namespace
@@ -78,11 +65,18 @@ EditMemoryForm::EditMemoryForm(RadioDocument& workBuffer, int channel, BandMemor
       options_(options) {}
 
 std::int32_t EditMemoryForm::ReadShiftField() const {
-    return ParseShift(text(kShift).left(24).toStdString());
+    return ReadShiftText(text(kShift).toStdString());
 }
 
 void EditMemoryForm::ShowShiftField(std::int32_t shift) {
     setText(kShift, Q(FormatShift(shift)));
+}
+
+int EditMemoryForm::checkedDirection() const {
+    return isChecked(kSeparateTxButton) ? kOffsetSeparateTx
+           : isChecked(kMinusButton)    ? kOffsetMinus
+           : isChecked(kPlusButton)     ? kOffsetPlus
+                                        : kOffsetSimplex;
 }
 
 void EditMemoryForm::RefreshFrequencies(bool reformatShift) {
@@ -91,44 +85,22 @@ void EditMemoryForm::RefreshFrequencies(bool reformatShift) {
     if (reformatShift) {
         ShowShiftField(shift);
     }
-    // Wide enough that a saturated entry plus a shift cannot overflow.
-    std::int64_t tx = ReadFrequency(text(kTxFrequency));
-    if (isChecked(kSimplexButton)) {
-        tx = rx;
-    } else if (isChecked(kMinusButton)) {
-        tx = std::int64_t{rx} - shift;
-    } else if (isChecked(kPlusButton)) {
-        tx = std::int64_t{rx} + shift;
-    }
-    if (tx < 0 || tx > kHighestTransmit || rx == 0) {
-        tx = rx;
-    }
+    const std::int32_t tx =
+        DerivedTransmit(checkedDirection(), rx, shift, ReadFrequency(text(kTxFrequency)));
     setText(kRxFrequency, rx == 0 ? QString() : Q(FormatFrequency(rx)));
-    setText(kTxFrequency, tx == 0 ? QString() : Q(FormatFrequency(static_cast<std::int32_t>(tx))));
-}
-
-bool EditMemoryForm::isAllowed(std::int32_t frequency) const {
-    return frequency <= kHighestStorable &&
-           IsFrequencyAllowed(frequency, channel_, options_.allowAnyFrequency);
+    setText(kTxFrequency, tx == 0 ? QString() : Q(FormatFrequency(tx)));
 }
 
 void EditMemoryForm::fillLists() {
-    limitText(kShift, 10);
+    limitText(kShift, kFrequencyFieldChars);
     AddItems(*this, kShift, {"600 kHz", "1 MHz", "5 MHz"});
-    for (std::string_view step : TuneStepTexts) {
-        addItem(kStep, Q(step));
-    }
-    for (std::string_view mode : PagingModeTexts) {
-        addItem(kPagingMode, Q(mode));
-    }
-    for (std::string_view power : PowerTexts) {
-        addItem(kPower, Q(power));
-    }
-    for (int tone : CtcssToneTable) {
-        addItem(kTone, QStringLiteral("%1.%2").arg(tone / 10).arg(tone % 10));
-    }
-    for (int code : DcsCodeTable) {
-        addItem(kDcsCode, QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0')));
+    for (const auto& [field, id] :
+         {std::pair{ChannelField::Step, kStep}, std::pair{ChannelField::Paging, kPagingMode},
+          std::pair{ChannelField::Power, kPower}, std::pair{ChannelField::Tone, kTone},
+          std::pair{ChannelField::Dcs, kDcsCode}}) {
+        for (const std::string& item : ChoiceTexts(field)) {
+            addItem(id, Q(item));
+        }
     }
 }
 
@@ -137,21 +109,20 @@ bool EditMemoryForm::onInit() {
         show(kRxref, true);
         show(kTxref, true);
     }
-    if (channel_ < kFirstMemory) {
-        for (int id : {kSkip, kMask, kPriority, kComment, kCommentGroup}) {
-            enable(id, false);
-        }
-    } else if (channel_ > kLastMemory) {
-        for (int id : {kSkip, kPriority, kComment, kCommentGroup}) {
+    for (const auto& [field, id] :
+         {std::pair{ChannelField::Skip, kSkip}, std::pair{ChannelField::Mask, kMask},
+          std::pair{ChannelField::Priority, kPriority}, std::pair{ChannelField::Comment, kComment},
+          std::pair{ChannelField::Comment, kCommentGroup}}) {
+        if (!IsFieldEnabled(channel_, field, kOffsetSimplex)) {
             enable(id, false);
         }
     }
     fillLists();
-    limitText(kRxFrequency, 10);
-    limitText(kTxFrequency, 10);
+    limitText(kRxFrequency, kFrequencyFieldChars);
+    limitText(kTxFrequency, kFrequencyFieldChars);
     if (channel_ > 0) {
-        limitText(kAlphaTag, 5);
-        limitText(kComment, 31);
+        limitText(kAlphaTag, static_cast<int>(rec::kAlphaTagSize));
+        limitText(kComment, kCommentFieldChars);
     }
     const auto record = ChannelAt(work_, channel_);
     if (!record) {
@@ -163,93 +134,39 @@ bool EditMemoryForm::onInit() {
                         Q(ChannelLabel(work_, channel_))));
     check(kRxref, record->rxref());
     check(kTxref, record->txref());
-    if (IsBlankChannel(work_, channel_)) {
-        showDefaults();
-    } else {
-        showRecord();
-    }
+    showChannel(ShowChannel(work_, channel_, bandMemory_));
     focus(kRxFrequency);
     selectText(kRxFrequency, 0, -1);
     return false;
 }
 
-void EditMemoryForm::showDefaults() {
-    const BandMemoryEntry& defaults = bandMemory_[kBandVhf];
-    checkRadio(kSimplexButton, kSeparateTxButton, kSimplexButton);
-    enable(kTxFrequency, false);
-    ShowShiftField(defaults.shift);
-    select(kTone, defaults.tone);
-    select(kDcsCode, 0);
-    select(kStep, defaults.step);
-    select(kPower, defaults.power);
-    select(kPagingMode, 0);
-}
-
-void EditMemoryForm::showRecord() {
-    const ConstMemoryChannel r = *ChannelAt(std::as_const(work_), channel_);
-    const std::int32_t rx = r.rxFrequency();
-    const int band = FrequencyBand(rx);
-    setText(kRxFrequency, Q(FormatFrequency(rx)));
-
-    const std::int32_t stored = r.shiftOrTx();
-    const int direction = r.offsetDirection();
-    std::int64_t tx = rx;
-    switch (direction) {
-    case kOffsetMinus:
-        ShowShiftField(stored);
-        tx = std::int64_t{rx} - stored;
-        break;
-    case kOffsetPlus:
-        ShowShiftField(stored);
-        tx = std::int64_t{rx} + stored;
-        break;
-    case kOffsetSeparateTx:
-        ShowShiftField(bandMemory_[band].shift);
-        tx = stored;
-        break;
-    default:
-        ShowShiftField(bandMemory_[band].shift);
-        break;
+void EditMemoryForm::showChannel(const ChannelShown& shown) {
+    checkRadio(kSimplexButton, kSeparateTxButton, kSimplexButton + shown.direction);
+    if (!shown.blank) {
+        setText(kRxFrequency, Q(FormatFrequency(shown.rx)));
     }
-    if (tx < 0 || tx > kHighestTransmit) {
-        tx = rx;
+    ShowShiftField(shown.shift);
+    if (!shown.blank) {
+        setText(kTxFrequency, Q(FormatFrequency(shown.tx)));
     }
-    setText(kTxFrequency, Q(FormatFrequency(static_cast<std::int32_t>(tx))));
-    enable(kTxFrequency, direction == kOffsetSeparateTx);
-
-    select(kTone, r.toneIndex() < kToneCount ? r.toneIndex() : 0);
-    select(kDcsCode, r.dcsIndex() < kDcsCount ? r.dcsIndex() : 0);
-    const int toneMode = r.toneMode();
-    check(kTxEncode, toneMode == kToneEncode || toneMode == kToneEncodeDecode);
-    check(kRxDecode, toneMode == kToneEncodeDecode);
-    check(kDcsEnable, toneMode == kToneDcs);
-    checkRadio(kSimplexButton, kSeparateTxButton, kSimplexButton + direction);
-    select(kPagingMode, r.pagingMode());
-
-    QString pageCode;
-    for (std::size_t i = 0; i < rec::kPageCodeSize; ++i) {
-        pageCode.append(QChar(u'0' + r.pageCodeDigit(i)));
-    }
-    setText(kPageCode, pageCode);
-    select(kStep, ShownTuneStep(r.tuneStep()));
-    select(kPower, r.power());
-
-    std::string tag = r.alphaTag();
-    TrimTrailingBlanks(tag);
-    shownAlpha_ = Q(tag);
-    setText(kAlphaTag, *shownAlpha_);
-    check(kAlphaEnable, r.alphaDisplay());
-    check(kAmMode, r.am());
-
-    if (channel_ > 0) {
-        check(kSkip, IsChannelSkipped(work_, channel_));
-        check(kMask, !IsChannelInUse(work_, channel_));
-        if (const auto slot = ChannelSlot(channel_)) {
-            setText(kComment, FromCp1252(work_.channelComment(*slot)));
-            check(kPriority, r.priority());
-        }
-    }
-    check(kBaud9600, !r.baud9600Off());
+    enable(kTxFrequency, IsFieldEnabled(channel_, ChannelField::Tx, shown.direction));
+    select(kTone, shown.tone);
+    select(kDcsCode, shown.dcs);
+    check(kTxEncode, shown.tones.encode);
+    check(kRxDecode, shown.tones.decode);
+    check(kDcsEnable, shown.tones.dcsEnable);
+    select(kPagingMode, shown.paging);
+    setText(kPageCode, Q(shown.pageCode));
+    select(kStep, shown.step);
+    select(kPower, shown.power);
+    setText(kAlphaTag, Q(shown.alpha.value_or("")));
+    check(kAlphaEnable, shown.alphaDisplay);
+    check(kAmMode, shown.am);
+    check(kSkip, shown.skip);
+    check(kMask, shown.mask);
+    setText(kComment, Q(shown.comment));
+    check(kPriority, shown.priority);
+    check(kBaud9600, shown.baud9600);
 }
 
 bool EditMemoryForm::onCommand(int id, Notification notification) {
@@ -270,24 +187,17 @@ bool EditMemoryForm::onCommand(int id, Notification notification) {
         }
         return true;
     case kRxDecode:
-        if (notification == Notification::Clicked && isChecked(kRxDecode)) {
-            check(kTxEncode, true);
-            check(kDcsEnable, false);
-        }
-        return true;
     case kTxEncode:
-        if (notification == Notification::Clicked) {
-            if (isChecked(kTxEncode)) {
-                check(kDcsEnable, false);
-            } else {
-                check(kRxDecode, false);
-            }
-        }
-        return true;
     case kDcsEnable:
-        if (notification == Notification::Clicked && isChecked(kDcsEnable)) {
-            check(kTxEncode, false);
-            check(kRxDecode, false);
+        if (notification == Notification::Clicked) {
+            const ToneBoxes boxes = AfterToneBoxClick(
+                {isChecked(kTxEncode), isChecked(kRxDecode), isChecked(kDcsEnable)},
+                id == kRxDecode   ? ChannelField::Decode
+                : id == kTxEncode ? ChannelField::Encode
+                                  : ChannelField::DcsEnable);
+            check(kTxEncode, boxes.encode);
+            check(kRxDecode, boxes.decode);
+            check(kDcsEnable, boxes.dcsEnable);
         }
         return true;
     case kShift:
@@ -321,153 +231,65 @@ bool EditMemoryForm::onCommand(int id, Notification notification) {
     }
 }
 
+ChannelEdit EditMemoryForm::editFromControls() const {
+    ChannelEdit edit;
+    edit.offset = checkedDirection();
+    edit.shift = ReadShiftField();
+    edit.rx = ReadFrequency(text(kRxFrequency));
+    edit.tx = ReadFrequency(text(kTxFrequency));
+    edit.tone = selection(kTone);
+    edit.encode = isChecked(kTxEncode);
+    edit.decode = isChecked(kRxDecode);
+    edit.dcs = selection(kDcsCode);
+    edit.dcsEnable = isChecked(kDcsEnable);
+    edit.paging = selection(kPagingMode);
+    edit.pageCode = text(kPageCode).toStdString();
+    edit.alpha = text(kAlphaTag).toStdString();
+    edit.alphaDisplay = isChecked(kAlphaEnable);
+    edit.step = selection(kStep);
+    edit.power = selection(kPower);
+    edit.am = isChecked(kAmMode);
+    edit.baud9600 = isChecked(kBaud9600);
+    // A disabled box keeps what the channel shows; it is not the user's to give.
+    if (isEnabled(kSkip)) {
+        edit.skip = isChecked(kSkip);
+    }
+    if (isEnabled(kMask)) {
+        edit.mask = isChecked(kMask);
+    }
+    if (isEnabled(kPriority)) {
+        edit.priority = isChecked(kPriority);
+    }
+    if (isEnabled(kComment)) {
+        edit.comment = text(kComment).toStdString();
+    }
+    return edit;
+}
+
 void EditMemoryForm::pressOk() {
+    // The fields as they are now: OK works the frequencies out again from them, as shown here.
+    const ChannelEdit edit = editFromControls();
     RefreshFrequencies(true);
-    const std::int32_t rx = ReadFrequency(text(kRxFrequency));
-    const std::int32_t tx = ReadFrequency(text(kTxFrequency));
-
-    if (!isAllowed(rx)) {
-        if (rx != 0) {
-            tell(ChannelError("A valid receive frequency is required", kRxFrequency));
-        } else if (IsBlankChannel(work_, channel_)) {
-            endDialog(kEditUnchanged);
-        } else {
-            // Memory 1, the scan limits, Home and the VFOs are never cleared.
-            ClearChannel(work_, channel_);
-            endDialog(kEditChanged);
-        }
-        return;
+    const ChannelEditOutcome outcome =
+        ApplyChannelEdit(work_, channel_, edit, bandMemory_, options_.allowAnyFrequency);
+    for (const ChannelEditMessage& shown : outcome.messages) {
+        Message message = shown.message;
+        message.focusId = shown.focus ? ControlOf(*shown.focus) : -1;
+        tell(message);
     }
-    if (!isAllowed(tx)) {
-        tell(ChannelError("A valid transmit frequency is required", kTxFrequency));
-        return;
+    switch (outcome.result) {
+    case ChannelEditResult::Changed:
+        endDialog(kEditChanged);
+        break;
+    case ChannelEditResult::Unchanged:
+        endDialog(kEditUnchanged);
+        break;
+    case ChannelEditResult::NoRecord:
+        endDialog(kEditCancelled);
+        break;
+    case ChannelEditResult::Refused:
+        break;
     }
-    if (std::llabs(std::int64_t{rx} - tx) > kWidestOffset) {
-        tell(Message{"Warning: Transmit offset greater than 99.95 Mhz is not supported by the "
-                     "FT-3000.",
-                     std::string(kZelmoraCaption), MessageIcon::Information});
-    }
-    const int step = selection(kStep);
-    const bool stepChosen = step >= 0 && step < kStepCount;
-    if (stepChosen && Is800Frequency(rx) && (step == 0 || step == 3)) {
-        tell(InputError("Tune step for 800 MHz cannot be 5 or 15", kStep));
-        return;
-    }
-
-    std::array<std::uint8_t, kChannelRecordSize> copy{};
-    const auto stored = *ChannelRecord(work_, channel_);
-    std::copy(stored.begin(), stored.end(), copy.begin());
-    const MemoryChannel r{copy};
-
-    QString pageCode = text(kPageCode).left(4);
-    if (IsAllBlank(pageCode.toStdString())) {
-        pageCode = QStringLiteral("000");
-    }
-    const bool threeDigits =
-        pageCode.size() == 3 && std::all_of(pageCode.begin(), pageCode.end(),
-                                            [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!threeDigits) {
-        tell(InputError("DTMF Code must be three digits", kPageCode));
-        return;
-    }
-    for (std::size_t i = 0; i < rec::kPageCodeSize; ++i) {
-        r.setPageCodeDigit(i, pageCode[static_cast<qsizetype>(i)].unicode() - u'0');
-    }
-
-    // From here on OK ends the dialog.
-    bool changed = false;
-    if (channel_ > 0) {
-        const bool inUse = !isChecked(kMask);
-        const bool skipped = isChecked(kSkip);
-        changed = IsChannelInUse(work_, channel_) != inUse ||
-                  IsChannelSkipped(work_, channel_) != skipped || !r.programmed();
-        SetChannelInUse(work_, channel_, inUse);
-        SetChannelSkipped(work_, channel_, skipped);
-        r.setSkipCopy(skipped);
-        r.setProgrammed(true);
-    }
-    r.setRxFrequency(rx);
-    const std::int32_t shift = ReadShiftField();
-    if (isChecked(kSeparateTxButton)) {
-        r.setOffsetDirection(kOffsetSeparateTx);
-        r.setShiftOrTx(tx);
-    } else {
-        r.setOffsetDirection(isChecked(kMinusButton)  ? kOffsetMinus
-                             : isChecked(kPlusButton) ? kOffsetPlus
-                                                      : kOffsetSimplex);
-        r.setShiftOrTx(shift);
-    }
-    const int paging = selection(kPagingMode);
-    r.setPagingMode(paging >= 0 && paging < kPagingCount ? paging : 0);
-    if (const int tone = selection(kTone); tone >= 0 && tone < kToneCount) {
-        r.setToneIndex(tone);
-    }
-    if (const int dcs = selection(kDcsCode); dcs >= 0 && dcs < kDcsCount) {
-        r.setDcsIndex(dcs);
-    }
-    r.setToneMode(isChecked(kRxDecode)    ? kToneEncodeDecode
-                  : isChecked(kTxEncode)  ? kToneEncode
-                  : isChecked(kDcsEnable) ? kToneDcs
-                                          : kToneNone);
-    if (const int power = selection(kPower); power >= 0 && power < kPowerCount) {
-        r.setPower(power);
-    }
-    if (stepChosen) {
-        r.setTuneStep(step);
-    }
-    const bool reference = r.tuneStep() == kTuneStep12_5kHz;
-    r.setRxref(reference);
-    r.setTxref(reference);
-    r.setAm(isChecked(kAmMode));
-
-    QString alpha = text(kAlphaTag).left(7).left(5);
-    if (IsAllBlank(alpha.toStdString())) {
-        alpha.clear();
-    }
-    // A small z (and a damaged code) reads as "?": a tag left as shown keeps its stored codes,
-    // and a name that spells those codes stays, rather than both turning the z into "?".
-    const bool alphaAsShown = shownAlpha_ && text(kAlphaTag) == *shownAlpha_;
-    std::array<std::uint8_t, rec::kAlphaTagSize> storedTag{};
-    std::copy(r.alphaTagCodes().begin(), r.alphaTagCodes().end(), storedTag.begin());
-    if (!alphaAsShown) {
-        r.setAlphaTag(AlphaText(alpha));
-    }
-    r.setAlphaDisplay(isChecked(kAlphaEnable));
-
-    if (const auto slot = ChannelSlot(channel_)) {
-        std::string name = ToCp1252(alpha);
-        if (alphaAsShown) {
-            std::array<std::uint8_t, rec::kAlphaTagSize> nameCodes{};
-            AlphaEncodeFixed(nameCodes, AlphaText(FromCp1252(work_.channelName(*slot))));
-            if (nameCodes == storedTag) {
-                name = work_.channelName(*slot);
-            }
-        }
-        work_.setChannelName(*slot, name);
-        const std::string comment = ToCp1252(text(kComment));
-        if (comment != work_.channelComment(*slot)) {
-            work_.setChannelComment(*slot, comment);
-            changed = true;
-        }
-        r.setPriority(isChecked(kPriority));
-    }
-    r.setBaud9600Off(!isChecked(kBaud9600));
-
-    if (!std::equal(copy.begin(), copy.end(), stored.begin())) {
-        std::copy(copy.begin(), copy.end(), stored.begin());
-        changed = true;
-    }
-    if (changed) {
-        bandMemory_[FrequencyBand(rx)] = {ReadShiftField(), r.tuneStep(), r.toneIndex(), r.power()};
-        if (IsMemory(channel_) && r.priority()) {
-            for (int other = kFirstMemory; other <= kLastMemory; ++other) {
-                if (other != channel_) {
-                    ChannelAt(work_, other)->setPriority(false);
-                }
-            }
-        }
-    }
-    endDialog(changed ? kEditChanged : kEditUnchanged);
 }
 
 } // namespace zelmora::channels

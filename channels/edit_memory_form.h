@@ -3,17 +3,18 @@
 // (-1 VHF, -2 UHF, -3 800 MHz, -4 Sub). It shows the channel's record, keeps receive and
 // transmit consistent while the user types, checks the input on OK and writes the record, the
 // channel's bitmap bits and its name and comment into the work buffer. Nothing is written
-// before OK has passed every check.
+// before OK has passed every check. The rules of OK are ApplyChannelEdit's (model/channel_edit.h);
+// the form keeps what happens while the user types.
 //
 // Results: 1 OK changed something, 0 OK changed nothing, -1 Cancel, the window closed, or a
 // channel number without a record.
 
 #include "forms/form.h"
 #include "model/band_memory.h"
+#include "model/channel_edit.h"
 #include "model/radio_document.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace zelmora::channels {
 
@@ -47,18 +48,18 @@ private:
     std::int32_t ReadShiftField() const;
     void ShowShiftField(std::int32_t shift);
 
+    int checkedDirection() const;
+
     void fillLists();
-    void showDefaults();
-    void showRecord();
+    void showChannel(const ChannelShown& shown);
+    // The controls as a change for ApplyChannelEdit, which makes OK's checks and stores it.
+    ChannelEdit editFromControls() const;
     void pressOk();
-    bool isAllowed(std::int32_t frequency) const;
 
     RadioDocument& work_;
     int channel_;
     BandMemory& bandMemory_;
     EditOptions options_;
-    // The alpha tag as the record showed it on opening (none for a blank channel's defaults).
-    std::optional<QString> shownAlpha_;
 };
 
 } // namespace zelmora::channels

@@ -224,6 +224,11 @@ void MemoryListForm::cancel() {
     endDialog(-1);
 }
 
+bool MemoryListForm::onClose() {
+    cancel();
+    return true;
+}
+
 bool MemoryListForm::workChanged() const {
     return !std::equal(work_.bytes().begin(), work_.bytes().end(), current_.bytes().begin());
 }

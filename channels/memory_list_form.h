@@ -2,7 +2,7 @@
 // The memory channel list: all 80 editable channels (memories 1 to 70, then the scan limits
 // PS-1L to PS-5H), one line each, with the buttons that edit, move, clear, insert and delete
 // them. It works on the work buffer, copied from the current document when it opens, and hands
-// the copy back only on OK; Cancel drops every change.
+// the copy back only on OK; Cancel (or closing the window) drops every change, after asking.
 
 #include "forms/form.h"
 #include "model/radio_document.h"
@@ -52,6 +52,8 @@ public:
 
     bool onInit() override;
     bool onCommand(int id, forms::Notification notification) override;
+    // The window's close asks as Cancel does: a click on the title bar drops no change unasked.
+    bool onClose() override;
 
     const RadioDocument& work() const { return work_; }
     // The one channel the edit dialog changed when nothing else was done in the list (so the

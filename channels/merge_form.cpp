@@ -4,6 +4,9 @@
 #include "model/bank_table.h"
 #include "model/cp1252.h"
 
+#include <string>
+#include <vector>
+
 namespace zelmora::channels {
 namespace {
 
@@ -135,6 +138,15 @@ void MergeForm::pressOk() {
     merged_ = MergeMemories(current_, source_, settings_, start);
     CheckBankCursors(current_);
     modified_ = true;
+    const std::vector<std::string> notes = MergeNotes(current_, merged_);
+    if (!notes.empty()) {
+        std::string text = "Merged, with these changes:";
+        for (const std::string& note : notes) {
+            text += "\n" + note;
+        }
+        tell(
+            {text, std::string(kZelmoraCaption), MessageIcon::Information, MessageButtons::Ok, -1});
+    }
     endDialog(0);
 }
 

@@ -64,8 +64,8 @@ void DoPrintMemories(QWidget* owner, const Documents& documents) {
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documents.state.CurrentFileName);
-    const std::optional<int> copies = platform::choosePrinter(owner, printer);
-    if (!copies) {
+    const std::optional<platform::PrinterChoice> choice = platform::choosePrinter(owner, printer);
+    if (!choice) {
         return;
     }
     PrintingForm form(documents.state.CurrentFileName);
@@ -75,7 +75,8 @@ void DoPrintMemories(QWidget* owner, const Documents& documents) {
         PrintingMonitor monitor(form);
         platform::PrintRequest request;
         request.lines = *lines;
-        request.copies = *copies;
+        request.copies = choice->copies;
+        request.collate = choice->collate;
         const platform::PrintOutcome printed =
             platform::printLinesOnPrinter(printer, request, &monitor);
         form.endDialog(0);

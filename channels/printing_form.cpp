@@ -11,6 +11,7 @@ forms::DialogTemplate PrintingTemplate() {
     t.caption = QStringLiteral("Printing");
     t.width = 150;
     t.height = 76;
+    t.closeGreyed = true; // the print loop ends the window; Cancel is the way to stop
     t.controls = {
         {kTitle, ControlKind::Static, QStringLiteral("Printing"), 4, 8, 142, 8,
          forms::kAlignCenter},

@@ -1,14 +1,15 @@
 // zelmora-cli edit: changes one channel as the edit dialog does when the given fields are
-// changed and OK is pressed: the dialog's own form runs, with its rules and checks.
+// changed and OK is pressed: the options become a ChannelEdit, which the dialog's own rules
+// and checks (ApplyChannelEdit) store.
 
-#include "channels/edit_memory_fill.h"
-#include "channels/edit_memory_form.h"
 #include "cli/channel_argument.h"
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "cli/document_output.h"
 #include "cli/operands.h"
 #include "model/bank_table.h"
+#include "model/channel_edit.h"
+#include "model/channel_edit_text.h"
 #include "model/channel_numbering.h"
 #include "model/message_sink.h"
 #include "model/run_state.h"
@@ -31,8 +32,8 @@ const Command kEdit{
     "edit",
     "change one channel as the edit dialog does",
     {{"FILE.rdf", "CHANNEL", "[field options]", "[--output]", "[--force]"}},
-    "Opens the edit dialog's form on CHANNEL, changes the given fields as a user typing them\n"
-    "would, and presses OK. The dialog's messages go to standard error; when a check fails the\n"
+    "Changes the given fields of CHANNEL as a user typing them into the edit dialog would,\n"
+    "and presses OK. The dialog's messages go to standard error; when a check fails the\n"
     "command exits 1 and writes nothing. Without --output FILE is replaced (by a safe save);\n"
     "OUT is replaced only with --force. A channel that OK leaves unchanged writes nothing.\n"
     "\n"
@@ -62,7 +63,7 @@ const Command kEdit{
        Field("alpha-enable", "on|off", "Alpha Display Enable"),
        Field("step", "KHZ", "Tune Step Size: 5, 10, 12.5, 15, 20, 25, 50"),
        Field("power", "NAME", "high, low1, low2, low3"),
-       Field("skip", "on|off", "Skip on scan (memories and scan limits)"),
+       Field("skip", "on|off", "Skip on scan (memories 1 to 70)"),
        Field("mask", "on|off", "Mask (not for Home and the VFOs)"),
        Field("am", "on|off", "AM Mode"),
        Field("priority", "on|off", "Priority Chan (memories 1 to 70)"),
@@ -82,8 +83,8 @@ int RunEdit(const Arguments& arguments, CommandIo& io) {
     std::string channelText;
     const bool allowAny = arguments.has(AllowAnyFrequencyOption().name);
     std::vector<std::pair<std::string, std::string>> given;
-    // Every option of the field group goes to the form, which refuses a name it has no field
-    // for: a field declared here and missing there cannot be dropped without a word.
+    // Every option of the field group goes to the channel field table, which refuses a name it
+    // has no field for: a field declared here and missing there cannot be dropped without a word.
     const std::vector<Option>& fieldOptions = kEdit.options.front().options;
     for (const auto& [name, value] : arguments.given()) {
         if (std::none_of(fieldOptions.begin(), fieldOptions.end(),
@@ -93,6 +94,9 @@ int RunEdit(const Arguments& arguments, CommandIo& io) {
         if (std::any_of(given.begin(), given.end(),
                         [&](const auto& g) { return g.first == name; })) {
             return UsageError(kEdit, io, "--" + name + " is given twice");
+        }
+        if (!FindFieldByOption(name)) {
+            return UsageError(kEdit, io, "--" + name + ": no such field");
         }
         given.emplace_back(name, value);
     }
@@ -124,35 +128,64 @@ int RunEdit(const Arguments& arguments, CommandIo& io) {
 
     RadioDocument work = document;
     RunState runState;
-    StreamMessageSink messages(io.err);
-    channels::EditMemoryForm form(work, *channel, runState.bandMemory,
-                                  {false, allowAny || AllowAnyFrequencySetting()});
-    form.setMessages(&messages);
-    if (!form.open()) {
+    if (!ChannelAt(work, *channel)) {
         io.err << "zelmora-cli edit: " << label << " has no record to edit\n";
         return kExitFailure;
     }
-    const channels::FillResult filled = channels::FillEditForm(form, label, given);
-    for (const auto& [field, limit] : filled.cut) {
-        io.err << "zelmora-cli edit: --" << field << ": only the first " << limit
-               << " characters are taken\n";
+    // The options in the order they take effect; the first that names no value stops there.
+    ChannelEdit typed;
+    std::optional<std::pair<ChannelField, std::string>> badValue;
+    std::vector<std::pair<ChannelField, int>> cuts;
+    for (const ChannelFieldInfo* field : EditableFields()) {
+        const auto it = std::find_if(given.begin(), given.end(),
+                                     [&](const auto& g) { return g.first == field->option; });
+        if (it == given.end()) {
+            continue;
+        }
+        const FieldTextResult read = SetFieldFromText(typed, *field, it->second);
+        if (read.error) {
+            badValue.emplace(field->field, *read.error);
+            break;
+        }
+        if (read.cutTo) {
+            cuts.emplace_back(field->field, *read.cutTo);
+        }
     }
-    if (const auto& failure = filled.failure) {
-        std::string message = "--" + failure->message;
-        if (failure->kind == channels::FillFailure::BadValue) {
-            return UsageError(kEdit, io, message);
+    const TypedChannelEdit entered = TypeChannelEdit(work, *channel, runState.bandMemory, typed);
+    // A field the dialog disables refuses the change where a user would meet it: before a
+    // later option's bad value.
+    const UnavailableField* unavailable = entered.unavailable ? &*entered.unavailable : nullptr;
+    if (unavailable && badValue && badValue->first < unavailable->field) {
+        unavailable = nullptr;
+    }
+    const ChannelField stop = unavailable ? unavailable->field
+                              : badValue  ? badValue->first
+                                          : ChannelField::Name; // after every edit field
+    for (const auto& [field, limit] : cuts) {
+        if (field < stop) {
+            io.err << "zelmora-cli edit: --" << FieldInfo(field).option << ": only the first "
+                   << limit << " characters are taken\n";
         }
-        if (failure->field == "tx") {
-            message += " (--offset tx)";
-        }
-        io.err << "zelmora-cli edit: " << message << "\n";
+    }
+    if (unavailable) {
+        io.err << "zelmora-cli edit: --" << FieldInfo(unavailable->field).option << ": "
+               << unavailable->reason
+               << (unavailable->field == ChannelField::Tx ? " (--offset tx)" : "") << "\n";
         return kExitFailure;
     }
-    form.userClick(forms::kIdOk);
-    if (form.isOpen()) {
+    if (badValue) {
+        return UsageError(kEdit, io, "--" + badValue->second);
+    }
+    const ChannelEditOutcome outcome = ApplyChannelEdit(
+        work, *channel, entered.edit, runState.bandMemory, allowAny || AllowAnyFrequencySetting());
+    StreamMessageSink messages(io.err);
+    for (const ChannelEditMessage& shown : outcome.messages) {
+        messages.show(shown.message);
+    }
+    if (outcome.result == ChannelEditResult::Refused) {
         return kExitFailure; // a check refused the input; its message is on standard error
     }
-    if (form.result() < 0 || work == document) {
+    if (work == document) {
         io.out << label << ": no change, nothing written\n";
         return kExitSuccess;
     }

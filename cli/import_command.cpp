@@ -1,5 +1,5 @@
 // zelmora-cli import: rows of the exchange CSV into a document, each through the edit dialog's
-// form and checks.
+// rules and checks (ApplyChannelEdit).
 
 #include "channels/channel_import.h"
 #include "cli/cli_support.h"
@@ -7,6 +7,7 @@
 #include "cli/document_output.h"
 #include "cli/operands.h"
 #include "model/channel_csv.h"
+#include "model/channel_numbering.h"
 #include "model/path_text.h"
 #include "model/run_state.h"
 #include "model/text_file.h"
@@ -27,7 +28,7 @@ const Command kImport{
     {{"FILE.rdf", "IN.csv", "[--start]", "[--skip-bad]", "[--output]", "[--force]"}},
     "Each row of the common channel CSV becomes the channel at its Location (1 to 80), or with\n"
     "--start N the rows go in order to memories N, N+1, ... Each row passes the edit dialog's\n"
-    "form and checks, as if typed into it and confirmed with OK. Columns may come in any order;\n"
+    "checks, as if typed into it and confirmed with OK. Columns may come in any order;\n"
     "a missing column keeps what the dialog shows for that field.\n"
     "\n"
     "A row the radio cannot hold is refused on standard error as 'row R, COLUMN: reason' (R is\n"
@@ -96,7 +97,7 @@ int RunImport(const Arguments& arguments, CommandIo& io) {
             }
         } catch (...) {
         }
-        if (start < 1 || start > 70) {
+        if (!IsMemory(start)) {
             return UsageError(kImport, io, "--start takes a memory 1 to 70, not '" + *value + "'");
         }
         options.start = start;

@@ -33,7 +33,7 @@ const Command kShow{
     "  panel     the main window's settings panel\n"
     "  paging    the personal ID, the page code memories with their decode flags, and the\n"
     "            paging options\n"
-    "  autodial  the ten autodial memories with their names\n"
+    "  autodial  the ten autodial memories with their names (codes 14 and 15 as * and #)\n"
     "  menu      the 57 set-mode menu items (enabled or inhibited) and the four keys\n"
     "  banks     the memory banks in use\n"
     "Without SECTION every section is printed, each under its name in brackets.\n",
@@ -84,7 +84,7 @@ Lines PagingLines(const RadioDocument& document) {
 
 Lines AutodialLines(const RadioDocument& document) {
     RadioDocument copy = document;
-    bool starAndHash = false; // E and F as the radio shows them
+    bool starAndHash = true; // "*" and "#", as the dialog shows them when the program starts
     paging::AutodialForm autodial(copy.image(), starAndHash);
     autodial.open();
     Lines lines;

@@ -6,12 +6,14 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zelmora")
 set(CPACK_PACKAGE_CONTACT "Zelmora developers <zelmora@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "program a two-band mobile radio over its clone cable")
+# Debian shows each line of the long description as it is: no line over 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Zelmora reads the memory of a two-band mobile transceiver (VHF, UHF, 800 MHz) over a serial
-clone cable, edits memory channels, banks, VFOs, paging, autodial, menu enables and the
-radio-wide settings, keeps the work in radio data files (.rdf), prints the channel list and
-writes the memory back. zelmora-cli does the file and clone work from the shell;
-zelmora-radio plays the radio on a pseudo-terminal for trying the program without one.")
+    "Zelmora reads the memory of a two-band mobile transceiver (VHF, UHF,
+800 MHz) over a serial clone cable, edits memory channels, banks, VFOs,
+paging, autodial, menu enables and the radio-wide settings, keeps the work in
+radio data files (.rdf), prints the channel list and writes the memory back.
+zelmora-cli does the file and clone work from the shell; zelmora-radio plays
+the radio on a pseudo-terminal for trying the program without one.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY zelmora)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

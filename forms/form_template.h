@@ -52,7 +52,8 @@ struct DialogTemplate {
     int width = 0, height = 0; // dialog units
     QString fontFace = QStringLiteral("MS Sans Serif"); // the platform's dialog font stands in
     int fontPoints = 8;
-    bool childPanel = false; // a modeless child with a thin border and no caption
+    bool childPanel = false;  // a modeless child with a thin border and no caption
+    bool closeGreyed = false; // the window's Close (title-bar button, system menu) is greyed
     std::vector<ControlTemplate> controls;
 };
 

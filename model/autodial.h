@@ -15,7 +15,6 @@ namespace zelmora {
 
 inline constexpr int kAutodialEntries = 10;
 inline constexpr int kAutodialFieldLimit = 30; // characters the number field takes
-inline constexpr int kAutodialNumberRead = 28; // characters OK reads from it
 inline constexpr int kAutodialNameLimit = 8;   // characters the name field takes
 
 inline constexpr std::string_view kAutodialTooManyDigits =

@@ -1,5 +1,7 @@
 #include "model/bank_allocation.h"
 
+#include "model/image_map.h"
+
 #include <algorithm>
 #include <charconv>
 #include <numeric>
@@ -27,6 +29,7 @@ BankCounts ShownBankCounts(const BankCounts& counts) {
         shown[bank] = std::min(counts[bank], kAllocatedMemories - total);
         total += shown[bank];
     }
+    AdjustBankCounts(shown);
     return shown;
 }
 
@@ -97,6 +100,21 @@ bool IsSameAllocation(const RadioDocument& document, const BankAllocation& alloc
         }
     }
     return true;
+}
+
+bool IsSoundAllocation(const RadioDocument& document) {
+    const int last = document.image()[img::kLastBank];
+    if (last >= kBankCount || CurrentBank(document) > last) {
+        return false;
+    }
+    int total = 0;
+    for (int bank = 0; bank <= last; ++bank) {
+        if (BankSize(document, bank) == 0) {
+            return false;
+        }
+        total += BankSize(document, bank);
+    }
+    return total == kAllocatedMemories;
 }
 
 void StoreBankAllocation(RadioDocument& document, const BankAllocation& allocation) {

@@ -25,7 +25,9 @@ struct BankAllocation {
 BankAllocation ReadBankAllocation(const RadioDocument& document);
 
 // What the fields show on opening: a count that would take the running total above 70 is cut
-// to what is left (possibly 0), and the shown value is what enters the total.
+// to what is left (possibly 0), and the shown value is what enters the total. A damaged
+// allocation that falls short of 70 is shown made up as OK would make it up, so that the
+// fields hold the repaired values.
 BankCounts ShownBankCounts(const BankCounts& counts);
 
 // A field read as an unsigned decimal number; text that is not one, and a value above 32767,
@@ -45,6 +47,10 @@ int LastUsedBank(const BankCounts& counts);
 // The stored allocation means the same: the same last bank and the same sizes before it (the
 // last bank's size follows from the total).
 bool IsSameAllocation(const RadioDocument& document, const BankAllocation& allocation);
+
+// The stored allocation keeps the radio's rules: a last bank of 0 to 6 whose banks are none of
+// them empty and hold 70 memories together, and a current bank no later than the last.
+bool IsSoundAllocation(const RadioDocument& document);
 
 // Stores a changed allocation: last bank, sizes, current bank and every cursor reset to 0, then
 // the cursor check.

@@ -1,10 +1,12 @@
 #include "model/channel_csv.h"
 
 #include "model/alpha_charset.h"
+#include "model/channel_edit_text.h"
 #include "model/channel_numbering.h"
 #include "model/channel_value_texts.h"
 #include "model/cp1252.h"
 #include "model/csv_table.h"
+#include "model/frequency_text.h"
 #include "model/tone_tables.h"
 
 #include <algorithm>
@@ -31,26 +33,6 @@ std::string Mhz(std::int64_t units) {
     return text;
 }
 
-// The text the edit dialog reads back as exactly these units: megahertz with five decimals
-// (the shift box, too, reads a number below 100 as megahertz).
-std::string FormText(std::int64_t units) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld.%05lld", static_cast<long long>(units / kUnitsPerMHz),
-                  static_cast<long long>(units % kUnitsPerMHz));
-    return text;
-}
-
-std::string ToneText(int index) {
-    const int tone = CtcssToneTable[static_cast<std::size_t>(index)];
-    return std::to_string(tone / 10) + "." + std::to_string(tone % 10);
-}
-
-std::string DcsText(int index) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d", DcsCodeTable[static_cast<std::size_t>(index)]);
-    return text;
-}
-
 // Codes 0 to 85 are the set's symbols (85 the small z); higher codes have none.
 std::string CsvAlphaTag(ConstMemoryChannel record) {
     std::string tag;
@@ -63,20 +45,35 @@ std::string CsvAlphaTag(ConstMemoryChannel record) {
     return tag;
 }
 
+// "key=value" of a field without a column, its key and words as the field table gives them.
+std::string Item(ChannelField field, const std::string& value) {
+    return std::string(FieldInfo(field).extensionKey) + "=" + value;
+}
+
+std::string OnOffText(bool on) {
+    return on ? "on" : "off";
+}
+
 std::string Extension(const RadioDocument& document, int channel, ConstMemoryChannel record) {
     std::string page;
     for (std::size_t i = 0; i < rec::kPageCodeSize; ++i) {
         page += static_cast<char>('0' + record.pageCodeDigit(i));
     }
-    std::string text =
-        "[paging=" + std::string(kPagingNames[static_cast<std::size_t>(record.pagingMode())]) +
-        " page-code=" + page + " alpha-enable=" + (record.alphaDisplay() ? "on" : "off");
+    std::vector<std::string> items{
+        Item(ChannelField::Paging,
+             std::string(kPagingNames[static_cast<std::size_t>(record.pagingMode())])),
+        Item(ChannelField::PageCode, page),
+        Item(ChannelField::AlphaEnable, OnOffText(record.alphaDisplay()))};
     if (IsMemory(channel)) {
-        text += std::string(" priority=") + (record.priority() ? "on" : "off");
+        items.push_back(Item(ChannelField::Priority, OnOffText(record.priority())));
     }
-    text += std::string(" mask=") + (IsChannelInUse(document, channel) ? "off" : "on");
-    text += std::string(" baud9600=") + (record.baud9600Off() ? "off" : "on") + "]";
-    return text;
+    items.push_back(Item(ChannelField::Mask, OnOffText(!IsChannelInUse(document, channel))));
+    items.push_back(Item(ChannelField::Baud9600, OnOffText(!record.baud9600Off())));
+    std::string text = "[";
+    for (const std::string& item : items) {
+        text += (text.size() > 1 ? " " : "") + item;
+    }
+    return text + "]";
 }
 
 std::string Trimmed(std::string_view text) {
@@ -164,8 +161,11 @@ public:
     void warn(std::string_view column, std::string reason) {
         plan_.warnings.push_back({row_.line, std::string(column), std::move(reason)});
     }
-    void set(std::string field, std::string value) {
-        plan_.fields.emplace_back(std::move(field), std::move(value));
+    ChannelEdit& edit() { return plan_.edit; }
+    void badValue(ChannelField field, std::string reason) {
+        if (!plan_.badValue || field < plan_.badValue->field) {
+            plan_.badValue = BadFieldValue{field, std::move(reason)};
+        }
     }
 
 private:
@@ -192,6 +192,7 @@ std::optional<std::int64_t> ReadFrequency(RowReader& r, std::string_view column)
     return d->scaled;
 }
 
+// A decimal comma is the spreadsheet's; the tone and code lists take points.
 std::optional<int> ToneIndexOf(std::string_view text) {
     const auto d = ReadDecimal(text, 1);
     if (!d || !d->exact || d->scaled > 100000) {
@@ -203,13 +204,15 @@ std::optional<int> ToneIndexOf(std::string_view text) {
 
 std::optional<int> DcsIndexOf(std::string_view text) {
     const auto d = ReadDecimal(text, 0);
-    if (!d || text.find_first_of(".,") != std::string_view::npos) {
+    if (!d || text.find_first_of(".,") != std::string_view::npos || d->scaled > 1000) {
         return std::nullopt;
     }
-    const auto it = std::find(DcsCodeTable.begin(), DcsCodeTable.end(), d->scaled);
-    return it == DcsCodeTable.end()
-               ? std::nullopt
-               : std::optional<int>(static_cast<int>(it - DcsCodeTable.begin()));
+    return ParseDcsCode(std::to_string(d->scaled));
+}
+
+// What the shift box reads for a shift of `units` typed in megahertz.
+std::int32_t ShiftTyped(std::int64_t units) {
+    return ShiftFromTyped(RoundFrequency(static_cast<std::int32_t>(units)));
 }
 
 void ReadName(RowReader& r) {
@@ -228,7 +231,7 @@ void ReadName(RowReader& r) {
         r.warn("Name", "'" + name + "' is cut to '" + cut + "' (at most 5 characters)");
         name = cut;
     }
-    r.set("alpha", name);
+    r.edit().alpha = name;
 }
 
 void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
@@ -255,14 +258,14 @@ void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
         return d->scaled;
     };
     if (duplex.empty()) {
-        r.set("offset", "none");
+        r.edit().offset = kOffsetSimplex;
         if (hasOffset) {
             if (const auto s = shift()) {
-                r.set("shift", FormText(*s));
+                r.edit().shift = ShiftTyped(*s);
             }
         }
     } else if (duplex == "-" || duplex == "+") {
-        r.set("offset", duplex == "-" ? "minus" : "plus");
+        r.edit().offset = duplex == "-" ? kOffsetMinus : kOffsetPlus;
         if (!hasOffset) {
             r.refuse("Offset", "a shift is needed with Duplex '" + duplex + "'");
             return;
@@ -274,16 +277,16 @@ void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
                                        r.value("Offset") + " MHz is outside the radio's bands");
                 return;
             }
-            r.set("shift", FormText(*s));
+            r.edit().shift = ShiftTyped(*s);
         }
     } else if (duplex == "split") {
-        r.set("offset", "tx");
+        r.edit().offset = kOffsetSeparateTx;
         if (!hasOffset) {
             r.refuse("Offset", "a transmit frequency is needed with Duplex 'split'");
             return;
         }
         if (const auto tx = ReadFrequency(r, "Offset")) {
-            r.set("tx", FormText(*tx));
+            r.edit().tx = RoundFrequency(static_cast<std::int32_t>(*tx));
         }
     } else if (duplex == "off") {
         r.refuse("Duplex", "the radio has no transmit inhibit");
@@ -306,7 +309,7 @@ void ReadTone(RowReader& r) {
             return;
         }
         if (const auto index = ToneIndexOf(text)) {
-            r.set("tone", ToneText(*index));
+            r.edit().tone = *index;
         } else if (used) {
             r.refuse(column, "'" + text + "' Hz is not a tone of this radio");
         }
@@ -320,35 +323,36 @@ void ReadTone(RowReader& r) {
             return;
         }
         if (const auto index = DcsIndexOf(text)) {
-            r.set("dcs", DcsText(*index));
+            r.edit().dcs = *index;
             if (used && r.has("RxDtcsCode") && !r.value("RxDtcsCode").empty() &&
                 DcsIndexOf(r.value("RxDtcsCode")) != index) {
-                r.warn("RxDtcsCode", "this radio receives on the DtcsCode " + DcsText(*index));
+                r.warn("RxDtcsCode", "this radio receives on the DtcsCode " + DcsCodeText(*index));
             }
         } else if (used) {
             r.refuse("DtcsCode", "'" + text + "' is not a DCS code of this radio");
         }
     };
+    ChannelEdit& edit = r.edit();
     if (mode.empty()) {
         tone("rToneFreq", false);
         dcs(false);
-        r.set("encode", "off");
-        r.set("decode", "off");
-        r.set("dcs-enable", "off");
+        edit.encode = false;
+        edit.decode = false;
+        edit.dcsEnable = false;
     } else if (mode == "tone") {
         tone("rToneFreq", true);
         dcs(false);
-        r.set("encode", "on");
-        r.set("decode", "off");
+        edit.encode = true;
+        edit.decode = false;
     } else if (mode == "tsql") {
         tone("cToneFreq", true);
         dcs(false);
-        r.set("encode", "on");
-        r.set("decode", "on");
+        edit.encode = true;
+        edit.decode = true;
     } else if (mode == "dtcs") {
         tone("rToneFreq", false);
         dcs(true);
-        r.set("dcs-enable", "on");
+        edit.dcsEnable = true;
     } else if (mode == "cross") {
         r.refuse("Tone", "the radio has no cross tone modes");
     } else {
@@ -370,9 +374,9 @@ void ReadMode(RowReader& r) {
     }
     const std::string mode = Lower(r.value("Mode"));
     if (mode == "fm" || mode == "am") {
-        r.set("am", mode == "am" ? "on" : "off");
+        r.edit().am = mode == "am";
     } else if (mode == "nfm") {
-        r.set("am", "off");
+        r.edit().am = false;
         r.warn("Mode", "NFM is stored as FM");
     } else {
         r.refuse("Mode", "the radio has no mode '" + r.value("Mode") + "'");
@@ -391,9 +395,7 @@ void ReadStep(RowReader& r) {
         r.refuse("TStep", "the radio has no " + text + " kHz step");
         return;
     }
-    const std::string_view item =
-        TuneStepTexts[static_cast<std::size_t>(it - TuneStepUnits.begin())];
-    r.set("step", std::string(item.substr(0, item.find(' '))));
+    r.edit().step = static_cast<int>(it - TuneStepUnits.begin());
 }
 
 void ReadSkip(RowReader& r, int channel) {
@@ -406,7 +408,7 @@ void ReadSkip(RowReader& r, int channel) {
     } else if (skip != "" && skip != "s") {
         r.refuse("Skip", "'" + r.value("Skip") + "' is none of \"\", S");
     } else if (IsMemory(channel)) {
-        r.set("skip", skip == "s" ? "on" : "off");
+        r.edit().skip = skip == "s";
     } else if (skip == "s") {
         r.warn("Skip", "a scan limit has no skip on scan; S is left out");
     }
@@ -424,11 +426,11 @@ void ReadPower(RowReader& r) {
     }
     for (std::size_t i = 0; i < kCsvPowerNames.size(); ++i) {
         if (folded == Lower(kCsvPowerNames[i])) {
-            r.set("power", std::string(PowerTexts[i]));
+            r.edit().power = static_cast<int>(i);
             return;
         }
     }
-    r.set("power", "High");
+    r.edit().power = 0;
     r.warn("Power", "'" + r.value("Power") + "' is stored as High");
 }
 
@@ -436,8 +438,6 @@ void ReadPower(RowReader& r) {
 // column. Anything else in brackets is left as comment text.
 std::optional<std::vector<std::pair<std::string, std::string>>>
 SplitExtension(std::string& comment) {
-    static const std::array<std::string_view, 6> kKeys{"paging",   "page-code", "alpha-enable",
-                                                       "priority", "mask",      "baud9600"};
     if (!comment.ends_with(']')) {
         return std::nullopt;
     }
@@ -452,8 +452,7 @@ SplitExtension(std::string& comment) {
         const auto end = std::min(inner.find(' ', pos), inner.size());
         const std::string item = inner.substr(pos, end - pos);
         const auto eq = item.find('=');
-        if (eq == std::string::npos ||
-            std::find(kKeys.begin(), kKeys.end(), item.substr(0, eq)) == kKeys.end()) {
+        if (eq == std::string::npos || !FindFieldByExtensionKey(item.substr(0, eq))) {
             return std::nullopt;
         }
         fields.emplace_back(item.substr(0, eq), item.substr(eq + 1));
@@ -469,8 +468,17 @@ void ReadComment(RowReader& r, int channel) {
     }
     std::string comment = r.raw("Comment");
     if (const auto extension = SplitExtension(comment)) {
-        for (const auto& [field, value] : *extension) {
-            r.set(field, value);
+        for (const auto& [key, value] : *extension) {
+            const ChannelFieldInfo& field = *FindFieldByExtensionKey(key);
+            // The last value given for a key counts.
+            const auto last = std::find_if(extension->rbegin(), extension->rend(),
+                                           [&](const auto& kv) { return kv.first == key; });
+            if (&last->second != &value) {
+                continue;
+            }
+            if (const auto read = SetFieldFromText(r.edit(), field, value); read.error) {
+                r.badValue(field.field, ReasonOf(field, *read.error));
+            }
         }
     }
     if (!IsMemory(channel)) {
@@ -498,7 +506,7 @@ void ReadComment(RowReader& r, int channel) {
         cp1252.resize(kMaxComment);
         r.warn("Comment", "cut to its first 31 characters");
     }
-    r.set("comment", Cp1252ToUtf8(cp1252));
+    r.edit().comment = Cp1252ToUtf8(cp1252);
 }
 
 std::optional<int> ReadLocation(RowReader& r) {
@@ -568,10 +576,6 @@ std::vector<std::string> ChannelCsvFields(const RadioDocument& document, int cha
     const int dcsIndex =
         record.dcsIndex() < static_cast<int>(DcsCodeTable.size()) ? record.dcsIndex() : 0;
     static constexpr std::array<std::string_view, 4> kToneModes{"", "Tone", "TSQL", "DTCS"};
-    const int step = ShownTuneStep(record.tuneStep());
-    char stepText[16];
-    std::snprintf(stepText, sizeof stepText, "%d.%02d", TuneStepUnits[step] / 100,
-                  TuneStepUnits[step] % 100);
     std::string comment;
     if (const auto slot = ChannelSlot(channel)) {
         comment = Cp1252ToUtf8(document.channelComment(*slot));
@@ -585,14 +589,14 @@ std::vector<std::string> ChannelCsvFields(const RadioDocument& document, int cha
             duplex,
             Mhz(record.shiftOrTx()),
             std::string(kToneModes[static_cast<std::size_t>(record.toneMode())]),
-            ToneText(toneIndex),
-            ToneText(toneIndex),
-            DcsText(dcsIndex),
+            CtcssToneText(toneIndex),
+            CtcssToneText(toneIndex),
+            DcsCodeText(dcsIndex),
             "NN",
-            DcsText(dcsIndex),
+            DcsCodeText(dcsIndex),
             "Tone->Tone",
             record.am() ? "AM" : "FM",
-            stepText,
+            TuneStepKhzText(record.tuneStep()),
             IsChannelSkipped(document, channel) ? "S" : "",
             std::string(kCsvPowerNames[static_cast<std::size_t>(record.power())]),
             comment,
@@ -617,14 +621,9 @@ std::string FormatCsvNote(const CsvNote& note) {
     return "row " + std::to_string(note.line) + ", " + note.column + ": " + note.reason;
 }
 
-std::string ColumnOfEditField(std::string_view field) {
-    static const std::map<std::string_view, std::string_view> kColumns{
-        {"rx", "Frequency"},    {"offset", "Duplex"}, {"shift", "Offset"},   {"tx", "Offset"},
-        {"tone", "rToneFreq"},  {"encode", "Tone"},   {"decode", "Tone"},    {"dcs", "DtcsCode"},
-        {"dcs-enable", "Tone"}, {"alpha", "Name"},    {"step", "TStep"},     {"power", "Power"},
-        {"skip", "Skip"},       {"am", "Mode"},       {"comment", "Comment"}};
-    const auto it = kColumns.find(field);
-    return std::string(it == kColumns.end() ? std::string_view("Comment") : it->second);
+std::string ColumnOfField(ChannelField field) {
+    const std::string_view column = FieldInfo(field).csvColumn;
+    return std::string(column.empty() ? std::string_view("Comment") : column);
 }
 
 ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start) {
@@ -692,7 +691,7 @@ ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start
         }
         ReadOffset(r, rx);
         if (rx) {
-            r.set("rx", FormText(*rx));
+            r.edit().rx = RoundFrequency(static_cast<std::int32_t>(*rx));
         }
         ReadName(r);
         ReadTone(r);

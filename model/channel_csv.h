@@ -18,6 +18,8 @@
 //           fields that have no column, as " [paging=... page-code=... alpha-enable=...
 //           priority=... mask=... baud9600=...]"
 
+#include "model/channel_edit.h"
+#include "model/channel_fields.h"
 #include "model/radio_document.h"
 
 #include <array>
@@ -48,14 +50,22 @@ struct CsvNote {
 // "row R, COLUMN: reason"
 std::string FormatCsvNote(const CsvNote& note);
 
-// One row, as values for the edit dialog's fields by the names zelmora-cli edit gives them
-// ("rx", "offset", "tone", ...).
+// A value of an extended export's comment that names nothing its field takes.
+struct BadFieldValue {
+    ChannelField field;
+    std::string reason;
+};
+
+// One row, as the change a user would make in the edit dialog (fields the row leaves out keep
+// what the dialog shows).
 struct ChannelRowPlan {
     int line = 0;
     int channel = 0;
-    std::vector<std::pair<std::string, std::string>> fields;
+    ChannelEdit edit;
     std::vector<CsvNote> warnings;
     std::optional<CsvNote> refusal;
+    // Refuses the row unless a disabled field before it in the dialog's order does first.
+    std::optional<BadFieldValue> badValue;
 };
 
 struct ChannelCsvPlan {
@@ -69,7 +79,7 @@ inline constexpr std::size_t kChannelCsvMaxBytes = 4 * 1024 * 1024;
 // `start`: rows go in order to memories start, start+1, ... instead of their Location.
 ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start);
 
-// The column an edit dialog field belongs to, for the dialog's refusals.
-std::string ColumnOfEditField(std::string_view field);
+// The column a field belongs to, for the dialog's refusals.
+std::string ColumnOfField(ChannelField field);
 
 } // namespace zelmora

@@ -2,6 +2,7 @@
 
 #include "model/alpha_charset.h"
 #include "model/bcd.h"
+#include "model/channel_fields.h"
 #include "model/channel_numbering.h"
 #include "model/channel_value_texts.h"
 #include "model/cp1252.h"
@@ -11,7 +12,6 @@
 #include "model/radio_menu.h"
 #include "model/rdf_header.h"
 #include "model/text_util.h"
-#include "model/tone_tables.h"
 
 #include <array>
 #include <cstdio>
@@ -61,8 +61,9 @@ std::string OnOff(unsigned v) {
 }
 
 template <std::size_t N>
-std::string TextOf(const std::array<std::string_view, N>& texts, unsigned v) {
-    return v < N ? std::string(texts[v]) : std::to_string(v);
+std::string TextOf(const std::array<std::string_view, N>& texts, unsigned v,
+                   const char* beyond = "") {
+    return v < N ? std::string(texts[v]) : beyond + std::to_string(v);
 }
 
 class FieldList {
@@ -88,6 +89,15 @@ private:
     std::vector<NamedField> fields_;
 };
 
+// "index 40" for a value beyond its table.
+std::string TableText(std::string text, unsigned v) {
+    return text.empty() ? "index " + std::to_string(v) : text;
+}
+
+std::string Label(const std::string& channel, ChannelField field) {
+    return channel + std::string(FieldInfo(field).diffLabel);
+}
+
 void AddChannel(FieldList& list, const RadioDocument& a, int channel) {
     const std::size_t image = *ChannelRecordOffset(channel);
     const std::size_t at = doc::kImage + image;
@@ -97,11 +107,16 @@ void AddChannel(FieldList& list, const RadioDocument& a, int channel) {
             return FormatFrequency(UnpackBcd(d.bytes().subspan(at + field, 4)));
         };
     };
-    list.add(name + "receive frequency", Bytes(at + rec::kRxFrequency, 4), bcd(rec::kRxFrequency));
+    // A bit field of the record, by its row in the field table.
+    auto bits = [&](ChannelField field, std::function<std::string(unsigned)> show) {
+        list.bits(Label(name, field), image, *FieldInfo(field).bits, std::move(show));
+    };
+    list.add(Label(name, ChannelField::Rx), Bytes(at + rec::kRxFrequency, 4),
+             bcd(rec::kRxFrequency));
     // The same four bytes hold the shift or, with a separate transmit frequency, that frequency:
     // where the other document reads them the other way, its value says which it is.
     const bool separate = Bits(a, at, rec::kOffsetDirection) == kOffsetSeparateTx;
-    list.add(name + (separate ? "transmit frequency" : "repeater shift"),
+    list.add(Label(name, separate ? ChannelField::Tx : ChannelField::Shift),
              Bytes(at + rec::kShiftOrTx, 4), [=](const RadioDocument& d) {
                  const bool separateHere = Bits(d, at, rec::kOffsetDirection) == kOffsetSeparateTx;
                  std::string value = bcd(rec::kShiftOrTx)(d);
@@ -109,18 +124,16 @@ void AddChannel(FieldList& list, const RadioDocument& a, int channel) {
                      value += separateHere ? " (transmit frequency)" : " (repeater shift)";
                  return value;
              });
-    list.bits(name + "programmed", image, rec::kProgrammed,
-              [](unsigned v) { return v ? "yes" : "no"; });
-    list.bits(name + "skip copy", image, rec::kSkipCopy, OnOff);
-    list.bits(name + "priority", image, rec::kPriority, OnOff);
-    list.bits(name + "AM mode", image, rec::kAm, OnOff);
-    list.bits(name + "alpha display", image, rec::kAlphaDisplay, OnOff);
+    bits(ChannelField::Programmed, [](unsigned v) { return v ? "yes" : "no"; });
+    bits(ChannelField::SkipCopy, OnOff);
+    bits(ChannelField::Priority, OnOff);
+    bits(ChannelField::Am, OnOff);
+    bits(ChannelField::AlphaEnable, OnOff);
     static constexpr std::array<std::string_view, 4> kOffsets{"simplex", "minus", "plus",
                                                               "TX frequency"};
-    list.bits(name + "offset", image, rec::kOffsetDirection,
-              [](unsigned v) { return TextOf(kOffsets, v); });
+    bits(ChannelField::Offset, [](unsigned v) { return TextOf(kOffsets, v); });
     // The tone in words: "none", "88.5 E" (encode), "88.5 ED" (encode and decode), "DCS".
-    list.add(name + "tone",
+    list.add(Label(name, ChannelField::Tone),
              {{at + rec::kModes, MaskOf(rec::kToneMode)}, {at + rec::kToneIndex, 0xFF}},
              [at](const RadioDocument& d) -> std::string {
                  const unsigned mode = Bits(d, at, rec::kToneMode);
@@ -128,23 +141,15 @@ void AddChannel(FieldList& list, const RadioDocument& a, int channel) {
                      return mode == kToneNone ? "none" : "DCS";
                  }
                  const unsigned index = d.u8(at + rec::kToneIndex);
-                 const std::string tone = index < CtcssToneTable.size()
-                                              ? std::to_string(CtcssToneTable[index] / 10) + "." +
-                                                    std::to_string(CtcssToneTable[index] % 10)
-                                              : "index " + std::to_string(index);
-                 return tone + (mode == kToneEncode ? " E" : " ED");
+                 return TableText(CtcssToneText(static_cast<int>(index)), index) +
+                        (mode == kToneEncode ? " E" : " ED");
              });
-    list.byte(name + "DCS code", image + rec::kDcsIndex, [](unsigned v) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%03d", v < DcsCodeTable.size() ? DcsCodeTable[v] : 0);
-        return v < DcsCodeTable.size() ? std::string(text) : "index " + std::to_string(v);
-    });
-    list.bits(name + "paging mode", image, rec::kPagingMode,
-              [](unsigned v) { return TextOf(PagingModeTexts, v); });
-    list.bits(name + "9600 baud", image, rec::kBaud9600Off, [](unsigned v) { return OnOff(!v); });
-    list.bits(name + "TX power", image, rec::kPower,
-              [](unsigned v) { return TextOf(PowerTexts, v); });
-    list.add(name + "page code", Bytes(at + rec::kPageCode, rec::kPageCodeSize),
+    list.byte(Label(name, ChannelField::Dcs), image + rec::kDcsIndex,
+              [](unsigned v) { return TableText(DcsCodeText(static_cast<int>(v)), v); });
+    bits(ChannelField::Paging, [](unsigned v) { return TextOf(PagingModeTexts, v); });
+    bits(ChannelField::Baud9600, [](unsigned v) { return OnOff(!v); });
+    bits(ChannelField::Power, [](unsigned v) { return TextOf(PowerTexts, v); });
+    list.add(Label(name, ChannelField::PageCode), Bytes(at + rec::kPageCode, rec::kPageCodeSize),
              [at](const RadioDocument& d) {
                  std::string code;
                  for (std::size_t i = 0; i < rec::kPageCodeSize; ++i) {
@@ -154,13 +159,10 @@ void AddChannel(FieldList& list, const RadioDocument& a, int channel) {
                  }
                  return code;
              });
-    list.bits(name + "tune step", image, rec::kTuneStepIndex, [](unsigned v) {
-        return v < TuneStepTexts.size() ? std::string(TuneStepTexts[v])
-                                        : "index " + std::to_string(v);
-    });
-    list.bits(name + "rxref", image, rec::kRxref, OnOff);
-    list.bits(name + "txref", image, rec::kTxref, OnOff);
-    list.add(name + "alpha tag", Bytes(at + rec::kAlphaTag, rec::kAlphaTagSize),
+    bits(ChannelField::Step, [](unsigned v) { return TextOf(TuneStepTexts, v, "index "); });
+    bits(ChannelField::Rxref, OnOff);
+    bits(ChannelField::Txref, OnOff);
+    list.add(Label(name, ChannelField::Alpha), Bytes(at + rec::kAlphaTag, rec::kAlphaTagSize),
              [at](const RadioDocument& d) {
                  return "\"" +
                         AlphaDecodeFixed(
@@ -174,9 +176,9 @@ void AddBitmaps(FieldList& list, const RadioDocument& a) {
         const std::string name = ChannelLabel(a, channel);
         const BitField bit{static_cast<std::size_t>(channel / 8),
                            static_cast<unsigned>(channel % 8), 1};
-        list.bits(name + " in use", img::kChannelInUseBitmap, bit,
+        list.bits(Label(name + " ", ChannelField::Mask), img::kChannelInUseBitmap, bit,
                   [](unsigned v) { return v ? "in use" : "masked"; });
-        list.bits(name + " skip on scan", img::kSkipBitmap, bit, OnOff);
+        list.bits(Label(name + " ", ChannelField::Skip), img::kSkipBitmap, bit, OnOff);
     }
 }
 
@@ -305,12 +307,12 @@ void AddTexts(FieldList& list, const RadioDocument& a) {
         const int slot = *ChannelSlot(channel);
         const std::string name = ChannelLabel(a, channel);
         list.add(
-            name + " name",
+            Label(name + " ", ChannelField::Name),
             Bytes(doc::kNames + doc::kNameSize * static_cast<std::size_t>(slot), doc::kNameSize),
             [slot](const RadioDocument& d) {
                 return "\"" + PrintableText(Cp1252ToUtf8(d.channelName(slot))) + "\"";
             });
-        list.add(name + " comment",
+        list.add(Label(name + " ", ChannelField::Comment),
                  Bytes(doc::kComments + doc::kCommentSize * static_cast<std::size_t>(slot),
                        doc::kCommentSize),
                  [slot](const RadioDocument& d) {

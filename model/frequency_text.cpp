@@ -90,12 +90,14 @@ std::string FormatFrequency(std::int32_t frequency) {
     return v < 0 ? "-" + FormatPositiveFrequency(-v) : FormatPositiveFrequency(v);
 }
 
+std::int32_t ShiftFromTyped(std::int32_t rounded) {
+    // 100 MHz and more is no repeater shift: such a number was kilohertz.
+    constexpr std::int32_t kLargestMegahertzShift = 10000000;
+    return rounded >= kLargestMegahertzShift ? rounded / 1000 : rounded;
+}
+
 std::int32_t ParseShift(std::string_view text) {
-    std::int32_t shift = RoundFrequency(ParseFrequency(text));
-    if (shift >= 10000000) {
-        shift /= 1000;
-    }
-    return shift;
+    return ShiftFromTyped(RoundFrequency(ParseFrequency(text)));
 }
 
 std::string FormatShift(std::int32_t shift) {

@@ -23,6 +23,8 @@ std::string FormatFrequency(std::int32_t frequency);
 
 // A bare number is megahertz below 100 and kilohertz from 100 on ("600" is 600 kHz, "5" 5 MHz).
 std::int32_t ParseShift(std::string_view text);
+// The shift for a rounded number read as megahertz: from 100 on it was meant as kilohertz.
+std::int32_t ShiftFromTyped(std::int32_t rounded);
 
 // "600 kHz", "1 MHz", "1.600 MHz", "0.0125 MHz".
 std::string FormatShift(std::int32_t shift);

@@ -1,9 +1,9 @@
 #include "model/memory_listing.h"
 
+#include "model/channel_fields.h"
 #include "model/channel_numbering.h"
 #include "model/cp1252.h"
 #include "model/frequency_text.h"
-#include "model/tone_tables.h"
 
 #include <array>
 #include <cstdio>
@@ -32,14 +32,14 @@ std::string SeparateTxText(ConstMemoryChannel record) {
 }
 
 std::string ToneValueText(ConstMemoryChannel record) {
-    const auto dcs = static_cast<std::size_t>(record.dcsIndex());
-    const auto tone = static_cast<std::size_t>(record.toneIndex());
-    if (record.toneMode() == kToneDcs && dcs < DcsCodeTable.size()) {
-        return Formatted("[%03d]", static_cast<int>(DcsCodeTable[dcs]));
+    const std::string dcs = DcsCodeText(record.dcsIndex());
+    const std::string tone = CtcssToneText(record.toneIndex());
+    if (record.toneMode() == kToneDcs && !dcs.empty()) {
+        return "[" + dcs + "]";
     }
     if ((record.toneMode() == kToneEncode || record.toneMode() == kToneEncodeDecode) &&
-        tone < CtcssToneTable.size()) {
-        return Formatted("%3d.%01d", CtcssToneTable[tone] / 10, CtcssToneTable[tone] % 10);
+        !tone.empty()) {
+        return Formatted("%5s", tone.c_str());
     }
     return "     ";
 }

@@ -47,7 +47,12 @@ bool IsFree(const RadioDocument& document, int channel) {
     return !IsChannelInUse(document, channel);
 }
 
-void BuildRecord(MemoryChannel record, const MergeSummary& s) {
+bool FitsEightDigits(std::int64_t value) {
+    return value >= 0 && value <= kLargestShift;
+}
+
+// Returns false when the transmit side could not be stored and the record was made simplex.
+bool BuildRecord(MemoryChannel record, const MergeSummary& s) {
     std::fill(record.bytes().begin(), record.bytes().end(), std::uint8_t{0});
     record.setRxFrequency(s.rxFrequency);
     const int direction = (s.flags >> sum::kOffsetShift) & 3;
@@ -67,12 +72,20 @@ void BuildRecord(MemoryChannel record, const MergeSummary& s) {
         shiftOrTx = s.txFrequency;
         break;
     }
-    if (shiftOrTx < 0 || shiftOrTx > kLargestShift) {
+    if (!FitsEightDigits(shiftOrTx)) {
         // An offset pointing the other way (or too large for eight digits) cannot be stored as
         // a shift; the transmit frequency itself keeps the channel transmitting where the
         // source says.
         stored = kOffsetSeparateTx;
         shiftOrTx = s.txFrequency;
+    }
+    bool transmitKept = true;
+    if (!FitsEightDigits(shiftOrTx)) {
+        // Nor does the transmit frequency fit: packed, it would read back as garbage. The
+        // receive frequency alone is kept, as a simplex channel.
+        stored = kOffsetSimplex;
+        shiftOrTx = IsVhfFrequency(s.rxFrequency) ? kVhfSimplexShift : kOtherSimplexShift;
+        transmitKept = false;
     }
     record.setOffsetDirection(stored);
     record.setShiftOrTx(static_cast<std::int32_t>(shiftOrTx));
@@ -89,6 +102,25 @@ void BuildRecord(MemoryChannel record, const MergeSummary& s) {
         record.setRxref(true);
         record.setTxref(true);
     }
+    return transmitKept;
+}
+
+bool AnotherMemoryHasPriority(const RadioDocument& document, int channel) {
+    for (int other = kFirstMemory; other <= kLastMemory; ++other) {
+        if (other != channel && ChannelAt(document, other)->priority()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int PriorityChannel(const RadioDocument& document) {
+    for (int channel = kFirstMemory; channel <= kLastMemory; ++channel) {
+        if (ChannelAt(document, channel)->priority()) {
+            return channel;
+        }
+    }
+    return 0;
 }
 
 // The first `limit` bytes of a source entry (fewer when it is shorter), the last of them made
@@ -191,8 +223,13 @@ MergeResult MergeMemories(RadioDocument& destination, const MergeSource& source,
         const auto whole = source.record(n);
         if (!whole.empty()) {
             std::copy(whole.begin(), whole.end(), record->bytes().begin());
-        } else {
-            BuildRecord(*record, s);
+            // The first priority channel wins: one the document has, else the first merged.
+            if (record->priority() && AnotherMemoryHasPriority(destination, d)) {
+                record->setPriority(false);
+                result.priorityDropped.push_back(d);
+            }
+        } else if (!BuildRecord(*record, s)) {
+            result.transmitDropped.push_back(d);
         }
         SetChannelInUse(destination, d, true);
         SetChannelSkipped(destination, d, (s.flags & sum::kSkip) != 0);
@@ -208,6 +245,21 @@ MergeResult MergeMemories(RadioDocument& destination, const MergeSource& source,
         ++d;
     }
     return result;
+}
+
+std::vector<std::string> MergeNotes(const RadioDocument& document, const MergeResult& result) {
+    std::vector<std::string> notes;
+    for (const int channel : result.transmitDropped) {
+        notes.push_back(ChannelLabel(document, channel) +
+                        ": the transmit frequency does not fit the radio; merged as simplex, on "
+                        "the receive frequency alone");
+    }
+    const int kept = PriorityChannel(document);
+    for (const int channel : result.priorityDropped) {
+        notes.push_back(ChannelLabel(document, channel) + ": merged without its priority mark; " +
+                        ChannelLabel(document, kept) + " stays the priority channel");
+    }
+    return notes;
 }
 
 } // namespace zelmora

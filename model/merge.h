@@ -7,6 +7,7 @@
 #include "model/radio_document.h"
 
 #include <string>
+#include <vector>
 
 namespace zelmora {
 
@@ -38,11 +39,21 @@ struct MergeResult {
     int merged = 0;
     int first = 0; // the first and last memory channels written (when merged > 0)
     int last = 0;
+    // Memories merged from a foreign entry whose transmit frequency (or shift) does not fit
+    // eight digits: stored simplex, on the receive frequency alone.
+    std::vector<int> transmitDropped;
+    // Memories whose source record was a priority channel while another memory already was:
+    // the radio has one priority channel, so they came in without the mark.
+    std::vector<int> priorityDropped;
 };
 
 // Writes the selected entries as consecutive memories from `start` (stopping after 70). The
 // caller checks the room and runs the bank cursor check.
 MergeResult MergeMemories(RadioDocument& destination, const MergeSource& source,
                           const MergeSettings& settings, int start);
+
+// What the merge stored otherwise than the source said, one line per memory; empty when all
+// came in as they were.
+std::vector<std::string> MergeNotes(const RadioDocument& document, const MergeResult& result);
 
 } // namespace zelmora

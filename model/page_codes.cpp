@@ -44,12 +44,17 @@ std::optional<PageCodeDigits> ParsePageCode(std::string_view text) {
 }
 
 void StorePageCode(CloneImage image, int slot, const PageCodeDigits& digits, bool decode) {
+    StorePageCodeDecode(image, slot, decode);
     const std::size_t at = SlotOffset(slot);
-    image[at] = static_cast<std::uint8_t>((image[at] & ~img::kPageCodeDecodeBit) |
-                                          (decode ? img::kPageCodeDecodeBit : 0));
     for (std::size_t i = 0; i < 3; ++i) {
         image[at + 1 + i] = digits[i];
     }
+}
+
+void StorePageCodeDecode(CloneImage image, int slot, bool decode) {
+    const std::size_t at = SlotOffset(slot);
+    image[at] = static_cast<std::uint8_t>((image[at] & ~img::kPageCodeDecodeBit) |
+                                          (decode ? img::kPageCodeDecodeBit : 0));
 }
 
 } // namespace zelmora

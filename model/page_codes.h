@@ -34,5 +34,7 @@ std::optional<PageCodeDigits> ParsePageCode(std::string_view text);
 
 // Stores the digits and the decode bit, keeping the other flag bits.
 void StorePageCode(CloneImage image, int slot, const PageCodeDigits& digits, bool decode);
+// Stores the decode bit alone, for a code whose digits are left as stored.
+void StorePageCodeDecode(CloneImage image, int slot, bool decode);
 
 } // namespace zelmora

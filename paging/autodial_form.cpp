@@ -88,6 +88,7 @@ bool AutodialForm::onInit() {
         setText(NameId(entry), FromAscii(AutodialName(image_, entry)));
         shownNames_[static_cast<std::size_t>(entry - 1)] = text(NameId(entry));
         setText(NumberId(entry), FromAscii(AutodialNumber(image_, entry, starAndHash_)));
+        shownNumbers_[static_cast<std::size_t>(entry - 1)] = AutodialNumber(image_, entry, false);
     }
     check(kStarAndHash, starAndHash_);
     centerOverOwner();
@@ -118,7 +119,8 @@ bool AutodialForm::onCommand(int id, forms::Notification notification) {
 void AutodialForm::pressOk() {
     for (int entry = 1; entry <= kAutodialEntries; ++entry) {
         const QString name = text(NameId(entry));
-        const std::string number = AsciiText(text(NumberId(entry)).left(kAutodialNumberRead));
+        // The whole field: a number after many blanks is refused, not cut off.
+        const std::string number = AsciiText(text(NumberId(entry)));
         const AutodialNumberFault fault = CheckAutodialNumber(number);
         if (fault != AutodialNumberFault::None) {
             tell({std::string(AutodialFaultText(fault)), "Input Error", MessageIcon::Stop,
@@ -128,7 +130,10 @@ void AutodialForm::pressOk() {
         if (name != shownNames_[static_cast<std::size_t>(entry - 1)]) {
             StoreAutodialName(image_, entry, AsciiText(name.left(5)));
         }
-        StoreAutodialNumber(image_, entry, number);
+        if (ConvertStarAndHash(number, false) !=
+            shownNumbers_[static_cast<std::size_t>(entry - 1)]) {
+            StoreAutodialNumber(image_, entry, number);
+        }
     }
     endDialog(0);
 }

@@ -37,6 +37,9 @@ private:
     // The names as the dialog opened with them; a name left so keeps its stored codes, which
     // the shown text may not give back (a code shown as "?").
     std::array<QString, kAutodialEntries> shownNames_;
+    // The numbers likewise (with "E" and "F" for 14 and 15, whichever way they are shown): a
+    // digit byte with high bits set shows as its low four bits.
+    std::array<std::string, kAutodialEntries> shownNumbers_;
 };
 
 bool DoAutodial(Documents& documents, RunState& runState, const FormRunner& run);

@@ -69,6 +69,7 @@ PageCodesForm::PageCodesForm(CloneImage image) : Form(PageCodesTemplate()), imag
 bool PageCodesForm::onInit() {
     for (int slot = 0; slot < kPageCodeSlots; ++slot) {
         setText(CodeId(slot), FromAscii(PageCodeText(image_, slot)));
+        shownCodes_[static_cast<std::size_t>(slot)] = text(CodeId(slot));
         check(DecodeId(slot), PageCodeDecodes(image_, slot));
     }
     centerOverOwner();
@@ -83,13 +84,18 @@ bool PageCodesForm::onCommand(int id, forms::Notification notification) {
 
 void PageCodesForm::pressOk() {
     for (int slot = 0; slot < kPageCodeSlots; ++slot) {
+        const bool decode = isChecked(DecodeId(slot));
+        if (text(CodeId(slot)) == shownCodes_[static_cast<std::size_t>(slot)]) {
+            StorePageCodeDecode(image_, slot, decode);
+            continue;
+        }
         const auto digits = ParsePageCode(AsciiText(text(CodeId(slot)).left(kPageCodeFieldRead)));
         if (!digits) {
             tell({std::string(kPageCodeMessage), "Input Error", MessageIcon::Stop,
                   MessageButtons::Ok, CodeId(slot)});
             return;
         }
-        StorePageCode(image_, slot, *digits, isChecked(DecodeId(slot)));
+        StorePageCode(image_, slot, *digits, decode);
     }
     endDialog(0);
 }

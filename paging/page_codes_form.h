@@ -4,8 +4,11 @@
 // and stops at the first code that is not three digits.
 
 #include "forms/form.h"
+#include "model/page_codes.h"
 #include "model/radio_document.h"
 #include "paging/work_buffer_command.h"
+
+#include <array>
 
 namespace zelmora::paging {
 
@@ -29,6 +32,9 @@ public:
 private:
     void pressOk();
     CloneImage image_;
+    // The codes as the dialog opened with them; a code left so keeps its stored digit bytes,
+    // which the shown text may not give back (a byte above 9, or with high bits set).
+    std::array<QString, kPageCodeSlots> shownCodes_;
 };
 
 bool DoPageCodes(Documents& documents, const FormRunner& run);

@@ -4,6 +4,7 @@
 #include "platform/control_accessibility.h"
 #include "platform/dialog.h"
 #include "platform/dialog_controls.h"
+#include "platform/fixed_pitch_font.h"
 #include "platform/form_window.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -119,6 +119,10 @@ DialogWindow::DialogWindow(Form& form, FormPainter* painter, QWidget* owner, boo
         setWindowFlags(Qt::Widget);
         setAutoFillBackground(true);
         border_ = 1;
+    } else if (tmpl.closeGreyed) {
+        // Customised flags without the close hint: the title bar offers no Close.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowTitle(tmpl.caption);
     } else {
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint);
@@ -230,7 +234,7 @@ void DialogWindow::build() {
         nameForAccessibility(control.kind, widget, label);
         label = qobject_cast<StaticText*>(widget);
         if (control.style & kFixedFont) {
-            widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            widget->setFont(FixedPitchFont());
         }
         if (control.style & kDisabled) {
             widget->setEnabled(false);

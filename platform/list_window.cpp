@@ -1,8 +1,9 @@
 #include "platform/list_window.h"
 
+#include "platform/fixed_pitch_font.h"
+
 #include <QAction>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -17,7 +18,7 @@ ListWindow::ListWindow(const QString& title, int maxLines, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);
-    list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list_->setFont(FixedPitchFont());
     list_->setAccessibleName(title);
     list_->setUniformItemSizes(true);
     // Users paste the output into reports: lines are selected as in a text list and copied.

@@ -1,6 +1,7 @@
 #include "platform/page_layout.h"
 
-#include <QFontDatabase>
+#include "platform/fixed_pitch_font.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 
@@ -21,7 +22,7 @@ std::size_t PageLayout::pageCount(std::size_t lines) const {
 }
 
 QFont listingPrintFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = FixedPitchFont();
     font.setPointSize(10);
     return font;
 }

@@ -33,7 +33,7 @@ void setUpPrintDialog(QPrintDialog& dialog, QPrinter& printer) {
 
 } // namespace
 
-std::optional<int> choosePrinter(QWidget* owner, QPrinter& printer) {
+std::optional<PrinterChoice> choosePrinter(QWidget* owner, QPrinter& printer) {
     QPrintDialog dialog(&printer, owner);
     setUpPrintDialog(dialog, printer);
     Seam& s = seam();
@@ -51,15 +51,16 @@ std::optional<int> choosePrinter(QWidget* owner, QPrinter& printer) {
         }
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(answer.pdfFile);
-        return std::max(1, answer.copies);
+        return PrinterChoice{std::max(1, answer.copies), answer.collate};
     }
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    // The job prints the copies itself; the printer must not multiply them again.
-    const int copies = std::max(1, printer.copyCount());
+    // The job prints the copies itself, in the order chosen; the printer must not multiply them
+    // again.
+    const PrinterChoice choice{std::max(1, printer.copyCount()), printer.collateCopies()};
     printer.setCopyCount(1);
-    return copies;
+    return choice;
 }
 
 bool previewPrint(QWidget* owner, QPrinter& printer, const std::function<void(QPrinter&)>& paint) {

@@ -14,11 +14,17 @@ class QWidget;
 
 namespace zelmora::platform {
 
+struct PrinterChoice {
+    int copies = 1;
+    bool collate = true;
+    bool operator==(const PrinterChoice&) const = default;
+};
+
 // Asks for the printer and the number of copies: one copy preset, collated, no page range or
 // selection to choose. On OK `printer` is set up for the chosen printer and holds one copy:
-// the copies are the job's to print (PrintRequest::copies), each numbered from page 1.
-// Returns the copies chosen, or nothing when the user cancelled.
-std::optional<int> choosePrinter(QWidget* owner, QPrinter& printer);
+// the copies, and their order, are the job's to print (PrintRequest::copies and collate), each
+// copy's pages numbered from 1. Returns what was chosen, or nothing when the user cancelled.
+std::optional<PrinterChoice> choosePrinter(QWidget* owner, QPrinter& printer);
 
 // Shows what `paint` draws on `printer`, page by page. When the user prints from the preview,
 // `paint` runs once more on the printer itself; returns whether that happened.
@@ -35,6 +41,7 @@ struct PrintDialogAnswer {
     bool accept = true;
     int copies = 1;
     QString pdfFile; // on accept the printer writes this PDF file: a real job without a printer
+    bool collate = true;
 };
 
 struct ShownPrintDialog {

@@ -13,6 +13,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 
 namespace zelmora::platform {
 namespace {
@@ -65,24 +66,37 @@ PrintOutcome printLines(QPagedPaintDevice& device, const PrintRequest& request,
     const int ascent = painter.fontMetrics().ascent();
     const int copies = std::max(1, request.copies);
 
+    const std::size_t perPage = static_cast<std::size_t>(std::max(1, layout.linesPerPage()));
+    const std::size_t pages = (request.lines.size() + perPage - 1) / perPage;
+
     // The device opens its first page itself; every later page is asked for.
     bool firstPage = true;
-    for (int copy = 1; copy <= copies && !watch.cancelRequested(); ++copy) {
-        watch.copyStarted(copy, copies);
-        int page = 0;
+    const auto sendPage = [&](std::size_t index) {
+        watch.pageStarted(static_cast<int>(index) + 1);
+        if (!firstPage) {
+            device.newPage(); // a page that cannot start shows as a short job, not here
+        }
+        firstPage = false;
+        const auto lines = request.lines.subspan(
+            index * perPage, std::min(perPage, request.lines.size() - index * perPage));
         int line = 0;
-        for (const QString& text : request.lines) {
-            if (line == 0) {
-                watch.pageStarted(++page);
-                if (!firstPage) {
-                    device.newPage(); // a page that cannot start shows as a short job, not here
-                }
-                firstPage = false;
-            }
-            painter.drawText(layout.left(), layout.lineTop(line) + ascent, text);
+        for (const QString& text : lines) {
+            painter.drawText(layout.left(), layout.lineTop(line++) + ascent, text);
             watch.lineSent();
-            if (++line == layout.linesPerPage()) {
-                line = 0;
+        }
+    };
+    if (request.collate || copies == 1) {
+        for (int copy = 1; copy <= copies && !watch.cancelRequested(); ++copy) {
+            watch.copyStarted(copy, copies);
+            for (std::size_t page = 0; page < pages; ++page) {
+                sendPage(page);
+            }
+        }
+    } else {
+        for (std::size_t page = 0; page < pages && !watch.cancelRequested(); ++page) {
+            for (int copy = 1; copy <= copies; ++copy) {
+                watch.copyStarted(copy, copies);
+                sendPage(page);
             }
         }
     }

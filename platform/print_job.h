@@ -45,14 +45,16 @@ enum class PrintOutcome {
 struct PrintRequest {
     std::span<const QString> lines;
     int copies = 1;
+    bool collate = true; // else each page's copies one after another (1, 1, 2, 2, ...)
     std::optional<QFont> font = std::nullopt; // listingPrintFont() unless told otherwise
     std::function<void()> abortDevice = {};   // drops a started job (a printer's abort)
 };
 
-// Every copy is sent whole, its pages numbered from 1. A cancel asked for during a copy lets
-// that copy's lines go out and stops before the next; the job is then dropped through
-// abortDevice instead of being ended. An empty list still gives one blank page, as a device
-// cannot end a document without one.
+// Collated, every copy is sent whole, its pages numbered from 1, and a cancel asked for during
+// a copy lets that copy's lines go out and stops before the next. Not collated, each page is
+// sent as often as there are copies before the next page, and a cancel stops before the next
+// page. A cancelled job is then dropped through abortDevice instead of being ended. An empty list
+// still gives one blank page, as a device cannot end a document without one.
 PrintOutcome printLines(QPagedPaintDevice& device, const PrintRequest& request,
                         PrintMonitor* monitor = nullptr);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian package that `make package` made in BUILD_DIR: the files it holds, nothing
-# else, and dependencies worked out from the binaries. In CI (CI=true), where it runs as root, it
+# else, dependencies worked out from the binaries, and lintian's verdict (no error, no warning). In CI (CI=true), where it runs as root, it
 # also installs the package with apt, runs the installed zelmora-cli and removes the package.
 # Usage: check-package.sh BUILD_DIR
 set -euo pipefail
@@ -21,7 +21,9 @@ expected=(
     usr/share/mime/packages/zelmora.xml
     usr/share/icons/hicolor/scalable/apps/zelmora.svg
     usr/share/man/man1/zelmora.1.gz usr/share/man/man1/zelmora-cli.1.gz
+    usr/share/man/man1/zelmora-radio.1.gz
     usr/share/bash-completion/completions/zelmora-cli
+    usr/share/doc/zelmora/copyright usr/share/doc/zelmora/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/zelmora.png")
@@ -36,6 +38,18 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6serialport6 libqt6printsupport6 libstdc++6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+
+if command -v lintian >/dev/null; then
+    # Errors and warnings fail; information tags are shown but pass. Root is told apart as CI
+    # runs it so.
+    report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges') || true
+    [ -z "$report" ] || echo "$report"
+    if grep -qE '^[EW]: ' <<<"$report"; then
+        fail "lintian: $(grep -cE '^[EW]: ' <<<"$report") error(s) or warning(s)"
+    fi
+else
+    fail "lintian is not installed (scripts/install-deps.sh --package installs it)"
+fi
 
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
     export DEBIAN_FRONTEND=noninteractive

@@ -4,6 +4,8 @@
 #                    compiler, Wine and GoogleTest's sources (kept apart, so that make run
 #                    does not bring Wine onto a user's machine)
 #   --format         instead clang-format, for make check-format
+#   --package        instead the package checker of make test-package (lintian), which
+#                    neither building nor make run needs
 #   --windows        the packages of make windows: the cross compiler, Ninja, Wine and the
 #                    host Qt tools that cross-building Qt needs
 #   --windows-gui    what make test-windows-gui adds: a virtual display, keys typed into it
@@ -29,6 +31,9 @@ case "${1:-}" in
 --format)
     packages=(clang-format)
     ;;
+--package)
+    packages=(lintian)
+    ;;
 --windows)
     packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 xvfb xauth qt6-base-dev
         qt6-base-dev-tools xz-utils zip)
@@ -37,7 +42,7 @@ case "${1:-}" in
     packages=(xvfb xdotool x11-apps netpbm)
     ;;
 *)
-    echo "usage: $0 [--windows-core | --format | --windows | --windows-gui]" >&2
+    echo "usage: $0 [--windows-core | --format | --package | --windows | --windows-gui]" >&2
     exit 2
     ;;
 esac

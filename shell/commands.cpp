@@ -23,13 +23,6 @@ namespace {
 
 using namespace command;
 
-// Channel numbers of the Home channel and the VFOs.
-constexpr int kHomeChannel = 0;
-constexpr int kVhfVfoChannel = -1;
-constexpr int kUhfVfoChannel = -2;
-constexpr int k800VfoChannel = -3;
-constexpr int kSubVfoChannel = -4;
-
 void PostClose(App& app) {
     if (MainWindow* window = app.windows.mainWindow())
         QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);

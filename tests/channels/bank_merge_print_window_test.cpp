@@ -204,6 +204,12 @@ TEST_F(Windows, PrintShowsProgressAndPrintsEveryCopy) {
     seam::setFormShownHook([&](forms::Form& form) {
         title = LabelText(form, printing_id::kTitle);
         EXPECT_FALSE(owner_.isEnabled()); // only the printing window takes input meanwhile
+        // Its Close is greyed: Cancel stops the job, the print loop ends the window.
+        QWidget* window = platform::windowOf(form);
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowTitleHint));
     });
     DoPrintMemories(&owner_, documents_);
     EXPECT_EQ(title, QStringLiteral("Printing RADIO.RDF"));
@@ -215,6 +221,50 @@ TEST_F(Windows, PrintShowsProgressAndPrintsEveryCopy) {
     EXPECT_FALSE(seam::shownPrintDialogs()[0].offersPageRange);
     EXPECT_TRUE(seam::shownMessages().empty());
     EXPECT_FALSE(documents_.state.Modified);
+}
+
+// The first line of each page of a PDF, read by pdftotext.
+QStringList PdfPageStarts(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    QStringList starts;
+    for (const QString& page : QString::fromUtf8(text.readAllStandardOutput()).split(u'\f')) {
+        for (const QString& line : page.split(u'\n')) {
+            if (!line.trimmed().isEmpty()) {
+                starts << line.trimmed();
+                break;
+            }
+        }
+    }
+    return starts;
+}
+
+// The print dialog's Collate box decides the order: two copies of a listing of two pages.
+TEST_F(Windows, PrintHonoursTheCollateBox) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    }
+    documents_.state.CurrentFileName = QStringLiteral("RADIO.RDF");
+    for (int channel = 1; channel <= 80; ++channel) { // 85 lines: more than a page
+        ChannelAt(documents_.currentDocument, channel)->setProgrammed(true);
+    }
+    const QString title = QStringLiteral("Zelmora file: RADIO.RDF");
+    for (const bool collate : {true, false}) {
+        SCOPED_TRACE(collate ? "collated" : "not collated");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("copies.pdf");
+        seam::queuePrintDialogAnswer({true, 2, pdf, collate});
+        DoPrintMemories(&owner_, documents_);
+        ASSERT_EQ(PdfPages(pdf), 4);
+        const QStringList starts = PdfPageStarts(pdf);
+        ASSERT_EQ(starts.size(), 4);
+        const QString second = starts[collate ? 1 : 2];
+        EXPECT_NE(second, title);
+        EXPECT_EQ(starts, collate ? (QStringList{title, second, title, second})
+                                  : (QStringList{title, title, second, second}));
+    }
 }
 
 TEST_F(Windows, CancelInThePrintingWindowStopsBeforeTheNextCopy) {

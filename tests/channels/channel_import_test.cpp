@@ -1,4 +1,4 @@
-// Channel CSV rows through the edit dialog's form: its checks refuse rows, the round trip keeps
+// Channel CSV rows stored by the edit dialog's rules: its checks refuse rows, the round trip keeps
 // every field that has a column, and a refused row stops the import unless bad rows are skipped.
 
 #include "channels/channel_import.h"
@@ -151,6 +151,32 @@ TEST(ChannelImport, TheEditDialogsChecksRefuseRowsByTheirColumn) {
             document, std::string("Location,Frequency,Duplex,Offset,TStep\n") + c.row + "\n");
         EXPECT_EQ(Notes(result.refused), std::vector<std::string>{c.refusal}) << c.row;
         EXPECT_EQ(document, before) << c.row;
+    }
+}
+
+TEST(ChannelImport, TheFirstFieldTheDialogMeetsDecidesARefusal) {
+    struct Case {
+        const char* row; // Location,Frequency,Comment
+        const char* refusal;
+    };
+    const Case cases[] = {
+        // Priority Chan is disabled for a scan limit and comes before 9600 Baud.
+        {"71,146.52,[priority=on baud9600=maybe]",
+         "row 2, Comment: the field cannot be changed for PS-1L (it is disabled in the edit "
+         "dialog)"},
+        // The paging mode comes before it.
+        {"71,146.52,[paging=bogus priority=on]",
+         "row 2, Comment: 'bogus' is none of: None, Trigger Page, Page, Code Squelch"},
+        // The last value given for a key counts.
+        {"5,146.52,[mask=maybe mask=on]", nullptr},
+    };
+    for (const Case& c : cases) {
+        RadioDocument document = NewDocument();
+        const ChannelImportResult result =
+            Import(document, std::string("Location,Frequency,Comment\n") + c.row + "\n");
+        EXPECT_EQ(Notes(result.refused),
+                  c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{})
+            << c.row;
     }
 }
 

@@ -337,5 +337,28 @@ TEST_F(MemoryListWindowTest, OkHandsTheChangesBackAndCancelDropsThem) {
     }
 }
 
+// The title bar's close button asks as Cancel does once something changed: No keeps the list.
+TEST_F(MemoryListWindowTest, ClosingTheWindowAfterAChangeAsksFirst) {
+    const RadioDocument before = current;
+    platform::testing::queueMessageAnswer(MessageAnswer::No);
+    platform::testing::queueMessageAnswer(MessageAnswer::Yes);
+    const int result = run([&](MemoryListForm& form, QWidget& window) {
+        form.select(kList, 1);
+        Click(form, kDelete);
+        window.close();
+        EXPECT_TRUE(form.isOpen());
+        EXPECT_TRUE(window.isVisible());
+        ASSERT_EQ(platform::testing::shownMessages().size(), 1u);
+        EXPECT_EQ(platform::testing::shownMessages()[0].text,
+                  QStringLiteral("Cancel all changes to memory channels?"));
+        window.close();
+        EXPECT_FALSE(form.isOpen());
+    });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(platform::testing::shownMessages().size(), 2u);
+    EXPECT_TRUE(SameBytes(current, before));
+    EXPECT_EQ(modifiedCalls, 0);
+}
+
 } // namespace
 } // namespace zelmora::channels

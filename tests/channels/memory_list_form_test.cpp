@@ -485,7 +485,7 @@ TEST_F(MemoryListFormTest, OkHandsBackOnlyAChangedBufferWithItsBankCursorsChecke
     }
 }
 
-TEST_F(MemoryListFormTest, CancelAsksOnlyAfterChangesAndClosingNeverAsks) {
+TEST_F(MemoryListFormTest, CancelEscapeAndClosingAskOnlyAfterChanges) {
     enum class Way { CancelButton, Escape, CloseButton };
     struct Case {
         const char* name;
@@ -500,7 +500,10 @@ TEST_F(MemoryListFormTest, CancelAsksOnlyAfterChangesAndClosingNeverAsks) {
         {"Cancel after a change, Yes", true, Way::CancelButton, MessageAnswer::Yes, true, true},
         {"Cancel after a change, No", true, Way::CancelButton, MessageAnswer::No, true, false},
         {"Escape after a change, No", true, Way::Escape, MessageAnswer::No, true, false},
-        {"close after a change", true, Way::CloseButton, MessageAnswer::No, false, true},
+        // The title bar's close asks as Cancel does, so no change is dropped without a word.
+        {"close after a change, No", true, Way::CloseButton, MessageAnswer::No, true, false},
+        {"close after a change, Yes", true, Way::CloseButton, MessageAnswer::Yes, true, true},
+        {"close without a change", false, Way::CloseButton, MessageAnswer::No, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include "model/new_document.h"
 #include "model/rdf_header.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -307,6 +308,58 @@ TEST(MergeForeign, RecordsAreRebuiltFromTheSummaries) {
     }
 }
 
+// Eight packed digits hold 0 to 99999999 (999.99999 MHz); a transmit side past them would read
+// back as garbage, so the channel keeps its receive frequency alone and the result says so.
+TEST(MergeForeign, ATransmitSideThatDoesNotFitEightDigitsIsDroppedAndSaid) {
+    constexpr std::uint8_t kMinus = 1 << sum::kOffsetShift;
+    constexpr std::uint8_t kSplit = 3 << sum::kOffsetShift;
+    struct Case {
+        const char* name;
+        Entry entry;
+        bool dropped;
+        int direction;
+        std::int32_t shiftOrTx;
+    };
+    const Case cases[] = {
+        {"separate transmit past eight digits",
+         {sum::kValid | kSplit, 14652000, 100000999, 0},
+         true,
+         0,
+         60000},
+        {"separate transmit below zero", {sum::kValid | kSplit, 44500000, -1, 0}, true, 0, 500000},
+        {"minus pointing upwards past eight digits",
+         {sum::kValid | kMinus, 14600000, 100000000, 0},
+         true,
+         0,
+         60000},
+        {"separate transmit at the largest eight digits",
+         {sum::kValid | kSplit, 14652000, 99999999, 0},
+         false,
+         3,
+         99999999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForeignFile file;
+        file.entries = {Entry{}, c.entry};
+        RadioDocument document = NewDocument();
+        const MergeResult result = MergeMemories(document, Source(file), {}, 10);
+        ASSERT_EQ(result.merged, 2);
+        const ConstMemoryChannel record = *ChannelAt(std::as_const(document), 11);
+        EXPECT_EQ(record.rxFrequency(), c.entry.rx);
+        EXPECT_EQ(record.offsetDirection(), c.direction);
+        EXPECT_EQ(record.shiftOrTx(), c.shiftOrTx);
+        EXPECT_EQ(result.transmitDropped, c.dropped ? std::vector<int>{11} : std::vector<int>{});
+        const std::vector<std::string> notes = MergeNotes(document, result);
+        ASSERT_EQ(notes.size(), c.dropped ? 1u : 0u);
+        if (c.dropped) {
+            EXPECT_EQ(notes[0], ChannelLabel(document, 11) +
+                                    ": the transmit frequency does not fit the radio; merged as "
+                                    "simplex, on the receive frequency alone");
+        }
+    }
+}
+
 TEST(MergeForeign, NamesCommentsSkipAndOrder) {
     ForeignFile file;
     file.entries = {
@@ -356,6 +409,61 @@ TEST(MergeSameModel, CopiesWholeRecordsWithTheSummarysSkip) {
     EXPECT_EQ(merged.toneMode(), kToneDcs);
     EXPECT_TRUE(IsChannelSkipped(document, 20));
     EXPECT_EQ(document.channelName(19), "HOME1");
+}
+
+// The radio has one priority channel (the edit dialog clears the mark on every other memory):
+// records copied whole must not bring a second one.
+TEST(MergeSameModel, KeepsOnePriorityChannel) {
+    RadioDocument sourceDocument = NewDocument();
+    for (const int channel : {2, 3}) {
+        const auto first = ChannelAt(std::as_const(sourceDocument), 1)->bytes();
+        std::copy(first.begin(), first.end(), ChannelAt(sourceDocument, channel)->bytes().begin());
+        SetChannelInUse(sourceDocument, channel, true);
+    }
+    ChannelAt(sourceDocument, 2)->setPriority(true);
+    ChannelAt(sourceDocument, 3)->setPriority(true); // a damaged source: two of them
+    BuildChannelSummaries(sourceDocument);
+    const std::vector<std::uint8_t> bytes(sourceDocument.bytes().begin(),
+                                          sourceDocument.bytes().end());
+    const Loaded loaded = Load(bytes);
+    ASSERT_TRUE(loaded.ok) << loaded.message;
+
+    const auto priorities = [](const RadioDocument& document) {
+        std::vector<int> channels;
+        for (int channel = kFirstMemory; channel <= kLastMemory; ++channel) {
+            if (ChannelAt(document, channel)->priority()) {
+                channels.push_back(channel);
+            }
+        }
+        return channels;
+    };
+    struct Case {
+        const char* name;
+        int documentPriority; // 0: none
+        std::vector<int> expected;
+        std::vector<int> dropped;
+    };
+    const Case cases[] = {
+        {"the document has none: the first merged wins", 0, {21}, {22}},
+        {"the document's own stays", 5, {5}, {21, 22}},
+        {"the document's own is overwritten: the first merged wins", 20, {21}, {22}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RadioDocument document = NewDocument();
+        if (c.documentPriority != 0) {
+            ChannelAt(document, c.documentPriority)->setPriority(true);
+        }
+        const MergeResult result = MergeMemories(document, loaded.source, {}, 20);
+        ASSERT_EQ(result.merged, 3);
+        EXPECT_EQ(priorities(document), c.expected);
+        EXPECT_EQ(result.priorityDropped, c.dropped);
+        const std::vector<std::string> notes = MergeNotes(document, result);
+        ASSERT_EQ(notes.size(), c.dropped.size());
+        EXPECT_EQ(notes.back(),
+                  ChannelLabel(document, 22) + ": merged without its priority mark; " +
+                      ChannelLabel(document, c.expected[0]) + " stays the priority channel");
+    }
 }
 
 TEST(MergeMemoriesBlock, StopsAfterMemorySeventy) {
@@ -477,6 +585,24 @@ TEST(MergeDialogTest, OkChecksInOrder) {
             EXPECT_EQ(dialog.form->merged().merged, 3);
         }
     }
+}
+
+TEST(MergeDialogTest, OkSaysWhatWasMergedOtherwise) {
+    ForeignFile file = ThreeEntries();
+    file.entries[1] = {sum::kValid | (3 << sum::kOffsetShift), 44500000, 100000999, 0, "B", ""};
+    MergeDialog dialog(file);
+    dialog.open();
+    dialog.form->userType(id::kStartChannel, QStringLiteral("10"));
+    dialog.form->userClick(forms::kIdOk);
+    EXPECT_FALSE(dialog.form->isOpen());
+    EXPECT_EQ(dialog.form->result(), 0);
+    ASSERT_EQ(dialog.messages.shown().size(), 1u);
+    const Message& shown = dialog.messages.shown()[0].message;
+    EXPECT_EQ(shown.text, "Merged, with these changes:\n" + ChannelLabel(dialog.document, 11) +
+                              ": the transmit frequency does not fit the radio; merged as "
+                              "simplex, on the receive frequency alone");
+    EXPECT_EQ(shown.caption, "Zelmora");
+    EXPECT_EQ(shown.icon, MessageIcon::Information);
 }
 
 } // namespace

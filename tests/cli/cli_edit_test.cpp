@@ -1,5 +1,6 @@
-// zelmora-cli edit, run as a script runs it: the edit dialog's form behind field options.
+// zelmora-cli edit, run as a script runs it: the edit dialog's rules behind field options.
 
+#include "model/channel_fields.h"
 #include "model/channel_numbering.h"
 #include "model/message_sink.h"
 #include "model/rdf_file.h"
@@ -139,6 +140,13 @@ TEST_F(CliEdit, RefusalsWriteNothing) {
         {{"5", "--rx", "146.52", "--page-code", "12A"}, 1, "DTMF Code must be three digits\n"},
         {{"5", "--rx", "146.52", "--tx", "147.0"}, 1, "--offset tx"},
         {{"vfo-sub", "--skip", "on"}, 1, "cannot be changed for Sub VFO"},
+        // Whichever the dialog meets first decides: the skip box comes before the 9600 baud box,
+        // the offset before the skip box.
+        {{"vfo-sub", "--baud9600", "maybe", "--skip", "on"},
+         1,
+         "--skip: the field cannot be changed"},
+        {{"vfo-sub", "--skip", "on", "--offset", "sideways"}, 2, "--offset takes none"},
+        {{"ps-1l", "--comment", "edge"}, 1, "--comment: the field cannot be changed for PS-1L"},
         {{"5", "--power", "max"}, 2, "'max' is none of: High, Low 1, Low 2, Low 3"},
         {{"5", "--offset", "sideways"}, 2, "--offset takes none, minus, plus or tx"},
         {{"0-99", "--rx", "146.52"}, 2, "'0-99' names no channel"},
@@ -163,6 +171,22 @@ TEST_F(CliEdit, RefusalsWriteNothing) {
     }
 }
 
+// The help names the channels --skip reaches, and the command keeps to it.
+TEST_F(CliEdit, SkipIsForMemoriesOneToSeventyAsTheHelpSays) {
+    const CliRun help = RunCli({"edit", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--skip on|off                 Skip on scan (memories 1 to 70)\n"),
+              std::string::npos)
+        << help.out;
+    EXPECT_EQ(help.out.find("scan limits)"), std::string::npos);
+    const QString out = dir_.filePath("skip.rdf");
+    const CliRun limit = edit({"PS-1L", "--skip", "on", "--output", out});
+    EXPECT_EQ(limit.exitCode, 1);
+    EXPECT_NE(limit.err.find("--skip: the field cannot be changed for PS-1L"), std::string::npos)
+        << limit.err;
+    EXPECT_EQ(edit({"70", "--skip", "on", "--output", out}).exitCode, 0);
+}
+
 TEST_F(CliEdit, TheLargeOffsetWarningGoesOn) {
     const CliRun run = edit({"3", "--rx", "145.0", "--offset", "tx", "--tx", "440.0"});
     EXPECT_EQ(run.exitCode, 0);
@@ -182,6 +206,15 @@ TEST_F(CliEdit, AnUnchangedChannelWritesNothingAndAnExistingOutputNeedsForce) {
     WriteAll(out, "keep me");
     EXPECT_EQ(edit({"5", "--rx", "147.0", "--output", out}).exitCode, 1);
     EXPECT_EQ(ReadAll(out), "keep me");
+}
+
+TEST_F(CliEdit, EveryFieldOfTheChannelFieldTableIsAnOption) {
+    const CliRun help = RunCli({"edit", "--help"});
+    ASSERT_EQ(help.exitCode, 0) << help.err;
+    for (const zelmora::ChannelFieldInfo* field : zelmora::EditableFields()) {
+        EXPECT_NE(help.out.find("  --" + std::string(field->option) + " "), std::string::npos)
+            << field->option;
+    }
 }
 
 } // namespace

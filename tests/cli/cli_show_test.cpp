@@ -83,7 +83,7 @@ TEST_F(CliShow, SectionsNameTheirFieldsAfterTheDialogs) {
          {"Personal ID (P): 123", "Personal ID (P) Decode: on", "Page Code 4: 907", "Decode 4: on",
           "Decode 5: off", "Rings: Off", "DTMF TX Delay: 450 ms", "CW ID: YAESU",
           "Invert DCS Decode: off"}},
-        {"autodial", 20, {"Name 2: CLUB", "Number 2: E73F", "Name Anl: ANLIZ", "Number Anl: "}},
+        {"autodial", 20, {"Name 2: CLUB", "Number 2: *73#", "Name Anl: ANLIZ", "Number Anl: "}},
         {"menu",
          61,
          {"1 SQL TYP (CTCSS or DCS mode): enabled", "16 HOME (Recall Home channel): inhibited",

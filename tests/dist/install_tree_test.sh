@@ -2,7 +2,8 @@
 # Installs the build into a temporary DESTDIR and checks what a desktop sees there: the programs
 # run, the desktop entry, the AppStream entry and the MIME type pass their validators, the entries
 # name each other consistently, the icon sizes are what their folders say, and a radio data file
-# is recognised by name and, renamed, by its first bytes.
+# is recognised by name and, renamed, by its first bytes. An install into a live tree (no DESTDIR)
+# brings the MIME and desktop databases up to date; a staged one leaves them to the package.
 # Usage: install_tree_test.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1
@@ -28,8 +29,9 @@ expected=(
     share/metainfo/$app_id.metainfo.xml
     share/mime/packages/zelmora.xml
     share/icons/hicolor/scalable/apps/zelmora.svg
-    share/man/man1/zelmora.1.gz share/man/man1/zelmora-cli.1.gz
+    share/man/man1/zelmora.1.gz share/man/man1/zelmora-cli.1.gz share/man/man1/zelmora-radio.1.gz
     share/bash-completion/completions/zelmora-cli
+    share/doc/zelmora/copyright share/doc/zelmora/changelog.gz
 )
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
@@ -71,6 +73,23 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q "<mime-type type=\"$mime_type\">" "$mime_xml" || fail "the MIME entry defines no $mime_type"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the AppStream entry launches no $app_id.desktop"
+
+# A staged install leaves the databases alone: the package's triggers update them.
+for cache in "$share/mime/mime.cache" "$share/applications/mimeinfo.cache"; do
+    [ ! -e "$cache" ] || fail "the staged install made ${cache#"$dest"}"
+done
+
+# Into a live tree the databases are brought up to date at once, where the tools exist.
+live=$work/live
+cmake --install "$build" --prefix "$live" >"$work/install-live.log"
+if command -v update-mime-database >/dev/null; then
+    grep -qx "$mime_type" "$live/share/mime/types" 2>/dev/null ||
+        fail "the MIME database of $live does not know $mime_type"
+fi
+if command -v update-desktop-database >/dev/null; then
+    grep -q "^$mime_type=$app_id.desktop" "$live/share/applications/mimeinfo.cache" 2>/dev/null ||
+        fail "the desktop database of $live does not open $mime_type in $app_id.desktop"
+fi
 
 # What a file manager would say about a radio data file, through the installed MIME entry.
 update-mime-database "$share/mime"

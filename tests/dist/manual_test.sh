@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The manual page and the bash completion against the built zelmora-cli: every command its
-# --help lists has a section in zelmora-cli(1) naming each of its options, the pages format
-# without warnings, and the completion offers the commands, a command's options and the values
-# of an enumerated option.
-# Usage: manual_test.sh ZELMORA_CLI SOURCE_DIR
+# The manual pages and the bash completion against the built programs: every command that
+# zelmora-cli --help lists has a section in zelmora-cli(1) naming each of its options, every
+# option of zelmora-radio --help is in zelmora-radio(1), the pages format without warnings, and
+# the completion offers the commands, a command's options and the values of an enumerated
+# option.
+# Usage: manual_test.sh ZELMORA_CLI SOURCE_DIR ZELMORA_RADIO
 set -euo pipefail
 cli=$1
 source_dir=$2
+radio=$3
 man_page=$source_dir/dist/man/zelmora-cli.1
 completion=$source_dir/dist/completion/zelmora-cli.bash
 failures=0
@@ -33,7 +35,15 @@ for command in $commands; do
     done
 done
 
-for page in zelmora.1 zelmora-cli.1; do
+radio_page=$source_dir/dist/man/zelmora-radio.1
+for option in $("$radio" --help | grep -o -- '--[a-z][a-z0-9-]*' | sort -u); do
+    grep -qF -- "${option//-/\\-}" "$radio_page" || fail "zelmora-radio.1: $option is not described"
+done
+for mode in send receive; do
+    grep -q "^\.BI\? $mode\b" "$radio_page" || fail "zelmora-radio.1 does not describe $mode"
+done
+
+for page in zelmora.1 zelmora-cli.1 zelmora-radio.1; do
     warnings=$(groff -man -ww -z "$source_dir/dist/man/$page" 2>&1)
     [ -z "$warnings" ] || fail "$page: $warnings"
 done

@@ -8,7 +8,10 @@
 #include "model/frequency_text.h"
 #include "tests/model/test_documents.h"
 
+#include <array>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace zelmora {
 namespace {
@@ -58,13 +61,50 @@ TEST(CsvWriter, QuotesOnlyWhereAReaderNeedsIt) {
     EXPECT_EQ(rows[0].fields, (std::vector<std::string>{"b,c", "say \"hi\"", " CH 1"}));
 }
 
+// A field of the row's change in words: frequencies in MHz with five decimals, lists by their
+// item, boxes on or off.
 std::string Field(const ChannelRowPlan& row, const std::string& name) {
-    for (const auto& [field, value] : row.fields) {
-        if (field == name) {
-            return value;
+    const ChannelEdit& e = row.edit;
+    const auto mhz = [](const std::optional<std::int32_t>& units) -> std::string {
+        if (!units) {
+            return "(not given)";
         }
+        char text[32];
+        std::snprintf(text, sizeof text, "%d.%05d", *units / 100000, *units % 100000);
+        return text;
+    };
+    const auto onOff = [](const std::optional<bool>& on) -> std::string {
+        return on ? (*on ? "on" : "off") : "(not given)";
+    };
+    const auto item = [](ChannelField field, const std::optional<int>& index) -> std::string {
+        if (!index) {
+            return "(not given)";
+        }
+        const std::string text = ChoiceTexts(field)[static_cast<std::size_t>(*index)];
+        return field == ChannelField::Step ? text.substr(0, text.find(' ')) : text;
+    };
+    const auto text = [](const std::optional<std::string>& t) { return t.value_or("(not given)"); };
+    static constexpr std::array<const char*, 4> kOffsets{"none", "minus", "plus", "tx"};
+    if (name == "offset") {
+        return e.offset ? kOffsets[static_cast<std::size_t>(*e.offset)] : "(not given)";
     }
-    return "(not given)";
+    if (name == "rx" || name == "tx" || name == "shift") {
+        return mhz(name == "rx" ? e.rx : name == "tx" ? e.tx : e.shift);
+    }
+    if (name == "tone" || name == "dcs" || name == "step" || name == "power") {
+        const ChannelField field = FindFieldByOption(name)->field;
+        return item(field, name == "tone"   ? e.tone
+                           : name == "dcs"  ? e.dcs
+                           : name == "step" ? e.step
+                                            : e.power);
+    }
+    if (name == "alpha" || name == "comment" || name == "page-code") {
+        return text(name == "alpha" ? e.alpha : name == "comment" ? e.comment : e.pageCode);
+    }
+    const std::map<std::string, const std::optional<bool>*> checks{
+        {"encode", &e.encode}, {"decode", &e.decode}, {"dcs-enable", &e.dcsEnable},
+        {"am", &e.am},         {"skip", &e.skip},     {"mask", &e.mask}};
+    return onOff(*checks.at(name));
 }
 
 ChannelRowPlan OneRow(const std::string& text) {
@@ -198,7 +238,7 @@ TEST(ChannelCsvImport, ConvertsWhatTheRadioHoldsApproximatelyWithAWarning) {
         {"5,,146.52,DTCS,023,NR,FM,High,", "dcs-enable", "on",
          "row 2, DtcsPolarity: 'NR' is taken as NN (the radio inverts DCS for all channels at "
          "once, in the paging options)"},
-        {"5,,146.5212,,,,FM,High,", "rx", "146.52120",
+        {"5,,146.5212,,,,FM,High,", "rx", "146.52100",
          "row 2, Frequency: 146.5212 MHz is stored as 146.521000 (steps of 500 Hz)"},
         {"5,,146.52,,,,FM,High,0123456789012345678901234567890123", "comment",
          "0123456789012345678901234567890", "row 2, Comment: cut to its first 31 characters"},

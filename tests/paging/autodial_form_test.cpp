@@ -84,7 +84,9 @@ TEST(AutodialDialog, OkStopsAtTheFirstRefusedNumber) {
     const Case cases[] = {
         {"25 digits in entry 4", 4, std::string(25, '1'),
          "Too many digits in phone number\nPlease limit to 24 digits"},
-        {"30 characters typed, 28 read", 2, std::string(30, '1'),
+        {"30 characters typed, all read", 2, std::string(30, '1'),
+         "Too many digits in phone number\nPlease limit to 24 digits"},
+        {"digits after 28 blanks are read, not dropped", 6, std::string(28, ' ') + "12",
          "Too many digits in phone number\nPlease limit to 24 digits"},
         {"a blank inside a number of the tenth entry", 10, "12 34",
          "Invalid digit in number\nPlease use 0-9, A-F, #, *, or -"},
@@ -133,8 +135,6 @@ TEST(AutodialDialog, OkStoresEveryEntryAndMarksTheDocument) {
         form.userType(Name(10), Q("  "));
         form.userType(Number(10), Q("   "));
         form.userType(Number(7), Q("abc")); // the field turns letters to capitals as typed
-        // OK reads 28 characters of the field: what follows them is not seen.
-        form.userType(Number(5), QString(28, QChar(' ')) + Q("12"));
         form.userClick(forms::kIdOk);
     }));
     EXPECT_TRUE(changed);
@@ -144,7 +144,6 @@ TEST(AutodialDialog, OkStoresEveryEntryAndMarksTheDocument) {
     EXPECT_EQ(AutodialNumber(image, 1, false), "E12F");
     EXPECT_EQ(AutodialNumber(image, 1, true), "*12#");
     EXPECT_EQ(AutodialNumber(image, 7, false), "ABC");
-    EXPECT_EQ(AutodialNumber(image, 5, false), "");
     const auto tenth = img::kAutodial + 9 * img::kAutodialEntrySize;
     EXPECT_EQ(image[tenth], 0xFF);
     for (std::size_t i = 1; i < img::kAutodialDigitsSize; ++i) {
@@ -207,6 +206,59 @@ TEST(AutodialDialog, ANameLeftAsShownKeepsItsStoredCodes) {
         const auto image = documents.currentDocument.image();
         EXPECT_EQ(Codes(image.begin() + static_cast<long>(at),
                         image.begin() + static_cast<long>(at + img::kAutodialNameSize)),
+                  c.expected);
+        if (!changed) {
+            EXPECT_EQ(documents.currentDocument, before);
+        }
+    }
+}
+
+// A number shows a digit byte by its low four bits; OK must not rewrite the bytes of a number it
+// was not asked to change (nor the bytes after its end code), whichever way 14 and 15 are shown.
+TEST(AutodialDialog, ANumberLeftAsShownKeepsItsStoredBytes) {
+    using Bytes = std::vector<std::uint8_t>; // the entry's first 4 digit bytes
+    struct Case {
+        const char* name;
+        Bytes stored;
+        const char* typed; // nothing: the field is left alone
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {"a digit byte with a high bit, left alone",
+         {0x11, 0x02, 0xFF, 0x00},
+         nullptr,
+         {0x11, 0x02, 0xFF, 0x00}},
+        {"a byte after the end code, left alone",
+         {0x01, 0xFF, 0x07, 0x00},
+         nullptr,
+         {0x01, 0xFF, 0x07, 0x00}},
+        {"14 and 15 with high bits, shown the other way",
+         {0x1E, 0x2F, 0xFF, 0x00},
+         nullptr,
+         {0x1E, 0x2F, 0xFF, 0x00}},
+        {"typed again as shown", {0x11, 0x0E, 0xFF, 0x00}, "1E", {0x11, 0x0E, 0xFF, 0x00}},
+        {"changed", {0x11, 0x0E, 0xFF, 0x07}, "1E2", {0x01, 0x0E, 0x02, 0xFF}},
+    };
+    const std::size_t at = img::kAutodial + 2 * img::kAutodialEntrySize;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Documents documents = NewDocuments();
+        std::copy(c.stored.begin(), c.stored.end(), documents.currentDocument.image().begin() + at);
+        const RadioDocument before = documents.currentDocument;
+        RunState run;
+        ScriptedDialog dialog;
+        const bool changed = DoAutodial(documents, run, dialog.runner([&](forms::Form& form) {
+            form.userClick(kStarAndHash); // "*" and "#" become "E" and "F"
+            if (c.typed != nullptr) {
+                form.userType(Number(3), Q(c.typed));
+            }
+            form.userClick(forms::kIdOk);
+        }));
+        EXPECT_EQ(changed, c.stored != c.expected);
+        EXPECT_EQ(documents.state.Modified, changed);
+        const auto image = documents.currentDocument.image();
+        EXPECT_EQ(Bytes(image.begin() + static_cast<long>(at),
+                        image.begin() + static_cast<long>(at + c.stored.size())),
                   c.expected);
         if (!changed) {
             EXPECT_EQ(documents.currentDocument, before);

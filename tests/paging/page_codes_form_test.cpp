@@ -5,8 +5,11 @@
 #include "paging/page_codes_form.h"
 #include "scripted_dialog.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace zelmora::paging {
 namespace {
@@ -119,6 +122,66 @@ TEST(PageCodesDialog, OkWithoutChangesOrCancelLeavesTheDocument) {
         EXPECT_FALSE(dialog.stillOpenAfterScript);
         EXPECT_FALSE(documents.state.Modified);
         EXPECT_EQ(documents.currentDocument, before);
+    }
+}
+
+// A code shows each digit byte as "0" plus its low four bits; OK must not rewrite digits it was
+// not asked to change, and a digit of 10 to 15 (":" to "?") left as shown is not refused.
+TEST(PageCodesDialog, ACodeLeftAsShownKeepsItsStoredDigits) {
+    using Bytes = std::vector<std::uint8_t>; // code memory 2: flags and three digits
+    struct Case {
+        const char* name;
+        Bytes stored;
+        const char* typed; // nothing: the field is left alone
+        bool tickDecode;
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {"a digit byte with a high bit",
+         {0x00, 0x12, 0x03, 0x04},
+         nullptr,
+         false,
+         {0x00, 0x12, 0x03, 0x04}},
+        {"digits 10 and 15, shown ':' and '?'",
+         {0x00, 0x0A, 0x0F, 0x01},
+         nullptr,
+         false,
+         {0x00, 0x0A, 0x0F, 0x01}},
+        {"left as shown, Decode ticked",
+         {0x00, 0x0A, 0x12, 0x01},
+         nullptr,
+         true,
+         {0x01, 0x0A, 0x12, 0x01}},
+        {"typed again as shown", {0x00, 0x12, 0x03, 0x04}, "234", false, {0x00, 0x12, 0x03, 0x04}},
+        {"changed", {0x00, 0x12, 0x03, 0x04}, "235", false, {0x00, 0x02, 0x03, 0x05}},
+    };
+    const std::size_t at = img::kPageCodeMemory + img::kPageCodeEntrySize;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Documents documents = NewDocuments();
+        std::copy(c.stored.begin(), c.stored.end(), documents.currentDocument.image().begin() + at);
+        const RadioDocument before = documents.currentDocument;
+        ScriptedDialog dialog;
+        const bool changed = DoPageCodes(documents, dialog.runner([&](forms::Form& form) {
+            if (c.typed != nullptr) {
+                form.userType(202, Q(c.typed));
+            }
+            if (c.tickDecode) {
+                form.userClick(kFirstDecode + 1);
+            }
+            form.userClick(forms::kIdOk);
+            EXPECT_FALSE(form.isOpen());
+        }));
+        EXPECT_TRUE(dialog.messages.shown().empty());
+        EXPECT_EQ(changed, c.stored != c.expected);
+        EXPECT_EQ(documents.state.Modified, changed);
+        const auto image = documents.currentDocument.image();
+        EXPECT_EQ(Bytes(image.begin() + static_cast<long>(at),
+                        image.begin() + static_cast<long>(at + c.stored.size())),
+                  c.expected);
+        if (!changed) {
+            EXPECT_EQ(documents.currentDocument, before);
+        }
     }
 }
 

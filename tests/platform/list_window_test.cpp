@@ -1,9 +1,9 @@
 // The list window: newest lines kept up to the limit, the last one in view, fixed pitch,
 // resizing, and a new empty window after the user closed the old one.
+#include "platform/fixed_pitch_font.h"
 #include "platform/list_window.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -52,7 +52,7 @@ TEST(ListWindow, IsATopLevelWindowInTheFixedPitchFontThatTheListFillsWhenResized
     window.show();
     EXPECT_TRUE(window.isWindow());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Debug"));
-    EXPECT_TRUE(QFontInfo(window.list()->font()).fixedPitch());
+    EXPECT_EQ(window.list()->font().families(), FixedPitchFont().families());
     EXPECT_EQ(window.list()->accessibleName(), QStringLiteral("Debug"));
     for (const QSize size : {QSize(500, 300), QSize(220, 480)}) {
         window.resize(size);

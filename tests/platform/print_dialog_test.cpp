@@ -4,6 +4,7 @@
 #include "tests/platform/pdf_pages.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -55,8 +56,8 @@ TEST_F(PrintDialogs, TheDialogOffersCopiesOnlyAndTheJobPrintsThemOnThePrinter) {
     printer.setCopyCount(4); // left over from an earlier job
     printer.setCollateCopies(false);
     testing::queuePrintDialogAnswer({true, 3, path("printed.pdf")});
-    const std::optional<int> copies = choosePrinter(&owner, printer);
-    ASSERT_EQ(copies, 3);
+    const std::optional<PrinterChoice> choice = choosePrinter(&owner, printer);
+    ASSERT_EQ(choice, (PrinterChoice{3, true}));
     ASSERT_EQ(testing::shownPrintDialogs().size(), 1u);
     const testing::ShownPrintDialog& shown = testing::shownPrintDialogs()[0];
     EXPECT_EQ(shown.owner, &owner);
@@ -67,16 +68,19 @@ TEST_F(PrintDialogs, TheDialogOffersCopiesOnlyAndTheJobPrintsThemOnThePrinter) {
     EXPECT_EQ(printer.copyCount(), 1);
 
     const auto lines = twoPagesOf(printer);
-    EXPECT_EQ(printLinesOnPrinter(printer, {lines, *copies}), PrintOutcome::Printed);
+    EXPECT_EQ(printLinesOnPrinter(printer, {lines, choice->copies}), PrintOutcome::Printed);
     EXPECT_EQ(pdfPageCount(path("printed.pdf")), 6);
 }
 
-TEST_F(PrintDialogs, TheRealDialogHandsBackItsCopiesAndLeavesThePrinterAtOne) {
+TEST_F(PrintDialogs, TheRealDialogHandsBackItsCopiesAndCollateAndLeavesThePrinterAtOne) {
     struct Case {
         bool accept;
-        std::optional<int> copies;
+        bool collate; // the box as the user leaves it
+        std::optional<PrinterChoice> choice;
     };
-    for (const Case c : {Case{true, 2}, Case{false, std::nullopt}}) {
+    for (const Case c :
+         {Case{true, true, PrinterChoice{2, true}}, Case{true, false, PrinterChoice{2, false}},
+          Case{false, false, std::nullopt}}) {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path("real.pdf"));
@@ -100,9 +104,22 @@ TEST_F(PrintDialogs, TheRealDialogHandsBackItsCopiesAndLeavesThePrinterAtOne) {
             }
             EXPECT_EQ(copies->value(), 1);
             copies->setValue(2);
+            QCheckBox* collate = nullptr;
+            for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+                if (box->objectName().contains(QStringLiteral("collate"), Qt::CaseInsensitive)) {
+                    collate = box;
+                }
+            }
+            if (collate == nullptr) {
+                ADD_FAILURE() << "the dialog has no collate box";
+                dialog->reject();
+                return;
+            }
+            EXPECT_TRUE(collate->isChecked());
+            collate->setChecked(c.collate);
             c.accept ? dialog->accept() : dialog->reject();
         });
-        EXPECT_EQ(choosePrinter(nullptr, printer), c.copies);
+        EXPECT_EQ(choosePrinter(nullptr, printer), c.choice);
         if (c.accept) {
             EXPECT_EQ(printer.copyCount(), 1);
         }

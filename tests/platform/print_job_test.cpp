@@ -158,6 +158,66 @@ TEST_F(PrintToPdf, CopiesFollowOneAnotherEachNumberedFromPageOne) {
     }
 }
 
+// The print dialog's Collate box: two copies of two pages come out 1, 2, 1, 2 collated and
+// 1, 1, 2, 2 not, each page numbered as in its copy.
+TEST_F(PrintToPdf, CollateDecidesThePageOrderOfTheCopies) {
+    const int perPage = linesPerPage();
+    const auto lines = numberedLines(perPage + 1);
+    const QString first = QStringLiteral("line1 end");
+    const QString second = QStringLiteral("line%1 end").arg(perPage + 1);
+    struct Case {
+        bool collate;
+        QStringList events;
+        QStringList pageStarts; // the first line of each page of the PDF
+    };
+    const Case cases[] = {
+        {true,
+         {QStringLiteral("copy 1/2"), QStringLiteral("page 1"), QStringLiteral("page 2"),
+          QStringLiteral("copy 2/2"), QStringLiteral("page 1"), QStringLiteral("page 2")},
+         {first, second, first, second}},
+        {false,
+         {QStringLiteral("copy 1/2"), QStringLiteral("page 1"), QStringLiteral("copy 2/2"),
+          QStringLiteral("page 1"), QStringLiteral("copy 1/2"), QStringLiteral("page 2"),
+          QStringLiteral("copy 2/2"), QStringLiteral("page 2")},
+         {first, first, second, second}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.collate ? "collated" : "not collated");
+        PrintRequest request{lines, 2};
+        request.collate = c.collate;
+        RecordingMonitor monitor;
+        ASSERT_EQ(printLinesToPdf(path("order.pdf"), request, {}, &monitor), PrintOutcome::Printed);
+        EXPECT_EQ(pdfPageCount(path("order.pdf")), 4);
+        EXPECT_EQ(monitor.events, c.events);
+        EXPECT_EQ(monitor.linesSent, 2 * static_cast<int>(lines.size()));
+        if (havePdfToText()) {
+            QStringList starts;
+            for (const QStringList& page : pdfPages(path("order.pdf"))) {
+                starts << page.front();
+            }
+            EXPECT_EQ(starts, c.pageStarts);
+        }
+    }
+}
+
+TEST_F(PrintToPdf, NotCollatedACancelFinishesThePagesCopiesThenDropsTheJob) {
+    const int perPage = linesPerPage();
+    const auto lines = numberedLines(perPage + 1);
+    RecordingMonitor monitor;
+    monitor.cancelAtLine = 3;
+    bool aborted = false;
+    PrintRequest request{lines, 2};
+    request.collate = false;
+    request.abortDevice = [&aborted] { aborted = true; };
+    EXPECT_EQ(printLinesToPdf(path("cancelled.pdf"), request, {}, &monitor),
+              PrintOutcome::Cancelled);
+    EXPECT_EQ(monitor.linesSent, 2 * perPage);
+    EXPECT_EQ(monitor.events, (QStringList{QStringLiteral("copy 1/2"), QStringLiteral("page 1"),
+                                           QStringLiteral("copy 2/2"), QStringLiteral("page 1")}));
+    EXPECT_TRUE(aborted);
+    EXPECT_FALSE(QFile::exists(path("cancelled.pdf")));
+}
+
 TEST_F(PrintToPdf, CancelFinishesTheCopyThenDropsTheJob) {
     const auto lines = numberedLines(linesPerPage() + 5);
     RecordingMonitor monitor;

@@ -10,6 +10,7 @@
 #include "tools/radio/radio_line.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -244,29 +245,35 @@ std::unique_ptr<RadioLine> OpenRadioLine(std::string& error) {
 }
 
 LineStatus WaitForEnterKey(const Deadline& deadline, std::string& error) {
-    for (;;) {
+    // The deadline is looked at on every round: input that never holds a newline (/dev/zero, a
+    // file of one long line) must not keep the stand-in waiting past its time-out.
+    std::array<char, 256> typed{};
+    while (!deadline.passed()) {
         pollfd entry{STDIN_FILENO, POLLIN, 0};
         const int ready = poll(&entry, 1, PollTimeout(deadline));
         if (ready < 0 && errno != EINTR) {
             error = SystemError("cannot watch standard input");
             return LineStatus::Failed;
         }
-        if (ready > 0) {
-            char c = 0;
-            const ssize_t got = read(STDIN_FILENO, &c, 1);
-            if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) {
-                error = "standard input closed before Enter was pressed";
-                return LineStatus::Failed;
-            }
-            if (got == 1 && c == '\n') {
-                return LineStatus::Ok;
-            }
+        if (ready <= 0) {
             continue;
         }
-        if (deadline.passed()) {
-            return LineStatus::TimedOut;
+        const ssize_t got = read(STDIN_FILENO, typed.data(), typed.size());
+        if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) {
+            error = "standard input closed before Enter was pressed";
+            return LineStatus::Failed;
+        }
+        if (got > 0 && std::find(typed.begin(), typed.begin() + got, '\n') != typed.begin() + got) {
+            return LineStatus::Ok;
+        }
+        if (got == static_cast<ssize_t>(typed.size())) {
+            // More than anyone types at once: a file or device without end. A pause, so that
+            // reading it does not take a whole processor until the time-out.
+            std::this_thread::sleep_for(
+                std::min<Clock::duration>(deadline.left(), std::chrono::milliseconds(20)));
         }
     }
+    return LineStatus::TimedOut;
 }
 
 void IgnoreBrokenPipes() {
