@@ -2,11 +2,12 @@
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 WINDOWS_CORE_DIR ?= build-windows-core
+WINDOWS_DIR ?= build-windows
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test test-asan test-windows-core fuzz bench screenshots package test-package clean format check-format
+.PHONY: all deps build run test test-asan test-windows-core windows test-windows-gui fuzz bench screenshots package test-package clean format check-format
 
 all: build
 
@@ -34,6 +35,17 @@ test-asan: deps
 # model/ and link/ with their tests built for Windows with MinGW-w64 and run under Wine.
 test-windows-core:
 	@JOBS=$(JOBS) bash scripts/test-windows-core.sh $(WINDOWS_CORE_DIR)
+
+# The whole program for Windows, as a folder that runs where it is copied, and its zip: Qt is
+# cross-built from Debian's source once (about 10 minutes on 12 cores, 40 on 2) into a cache
+# that later runs reuse.
+windows:
+	@JOBS=$(JOBS) bash scripts/windows-build.sh $(WINDOWS_DIR)
+
+# That folder under Wine: the command-line tool against the Linux build, the serial transfers
+# through a COM port mapped to the stand-in, the program on a virtual display.
+test-windows-gui: build
+	@JOBS=$(JOBS) bash scripts/test-windows-gui.sh $(BUILD_DIR) $(WINDOWS_DIR)
 
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
@@ -63,4 +75,4 @@ check-format:
 	@bash scripts/check-format.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_CORE_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_CORE_DIR) $(WINDOWS_DIR) build-fuzz

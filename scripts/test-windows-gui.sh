@@ -176,7 +176,7 @@ if wait_window "Zelmora - GUI.RDF"; then
     if wait_window "Memory Channels"; then
         shot windows-channel-list
         sleep 1
-        keys Return # the edit dialog of the line selected, 1-01
+        keys Down Up Return # select 1-01 and open its edit dialog
         wait_window "Edit Memory 1-01" && shot windows-edit-dialog
         keys Escape Escape # the edit dialog, then the list: nothing changed
     fi
