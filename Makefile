@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test test-asan test-windows-core windows test-windows-gui fuzz bench screenshots package test-package clean format check-format
+.PHONY: all deps build run test test-a11y test-asan test-windows-core windows test-windows-gui fuzz bench screenshots package test-package clean format check-format
 
 all: build
 
@@ -25,6 +25,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+# What the Orca screen reader says of the program's windows, driven by keys under Xvfb.
+test-a11y: build
+	@bash scripts/install-deps.sh --a11y
+	@python3 scripts/test-a11y.py $(BUILD_DIR)
 
 test-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DZELMORA_SANITIZE=ON -DZELMORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

@@ -9,11 +9,13 @@
 #include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace zelmora::platform {
 namespace {
 
 constexpr char kPercentProperty[] = "zelmoraProgressPercent";
+constexpr char kAnnouncedProperty[] = "zelmoraAnnouncedEntry";
 
 bool isProgressBar(const QWidget* widget) {
     return widget->property(kPercentProperty).isValid();
@@ -60,31 +62,52 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 };
 
-QString withoutMnemonics(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && ++i >= text.size()) {
-            break;
-        }
-        out.append(text[i]);
-    }
-    return out;
-}
-
-// Qt names a combo box by its current value on this platform; a named one goes by its name,
-// with the value as its value. The list that drops down stays its last child.
-class ComboAccessible : public QAccessibleWidget {
+// A drop-down list goes by the label that names it, and gives what it holds as its value and as
+// its text: screen readers on Linux read a closed list's entry from its text (Qt offers no
+// selection of the closed list's entries there), readers on Windows from its value. An editable
+// one leaves its text to its entry field, which readers find as its child. The list that drops
+// down stays its last child.
+class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
+        announceChanges(combo);
+    }
+
+    // Readers on Linux take a closed list's change of entry from a change of its text: Qt tells
+    // them of a new value only in a way they pass over for a list without a selection of its
+    // own. Connected once for each box, whose shown entry is then remembered.
+    static void announceChanges(QComboBox* combo) {
+        if (combo->isEditable() || combo->property(kAnnouncedProperty).isValid()) {
+            return;
+        }
+        combo->setProperty(kAnnouncedProperty, combo->currentText());
+        QObject::connect(combo, &QComboBox::currentTextChanged, combo, [combo](const QString& now) {
+            const QString before = combo->property(kAnnouncedProperty).toString();
+            combo->setProperty(kAnnouncedProperty, now);
+            if (before != now && !combo->isEditable() && QAccessible::isActive()) {
+                QAccessibleTextUpdateEvent event(combo, 0, before, now);
+                QAccessible::updateAccessibility(&event);
+            }
+        });
+    }
 
     QComboBox* combo() const { return static_cast<QComboBox*>(object()); }
+    QString shown() const {
+        return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value ||
             (t == QAccessible::Name && combo()->accessibleName().isEmpty())) {
-            return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+            return shown();
         }
         return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && !combo()->isEditable()) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -92,6 +115,7 @@ public:
         s.expanded = combo()->view()->isVisible();
         s.collapsed = !s.expanded;
         s.editable = combo()->isEditable();
+        s.readOnly = !combo()->isEditable();
         return s;
     }
     int childCount() const override { return QAccessibleWidget::childCount() + 1; }
@@ -117,6 +141,39 @@ public:
                 combo()->showPopup();
             }
         }
+    }
+
+    // The entry shown, as read-only text without a caret.
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = shown();
+        if (endOffset < 0 || endOffset > all.size()) {
+            endOffset = static_cast<int>(all.size());
+        }
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    // The entry of a closed list shows highlighted while the list has the focus: all of it is
+    // the selection then.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = selectionCount() > 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override {
+        return combo()->hasFocus() && characterCount() > 0 ? 1 : 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
     }
 };
 
@@ -166,6 +223,17 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
 }
 
 } // namespace
+
+QString withoutMnemonics(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i >= text.size()) {
+            break;
+        }
+        out.append(text[i]);
+    }
+    return out;
+}
 
 void exposeAsProgressBar(QWidget* widget, int percent) {
     if (widget == nullptr) {

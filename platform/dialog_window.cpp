@@ -263,10 +263,15 @@ void DialogWindow::nameForAccessibility(ControlKind kind, QWidget* widget, Stati
         // drop-down list is announced by what it sets, not by its current value.
         if (label != nullptr) {
             label->setMnemonicBuddy(widget);
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget->parentWidget())) {
+            // One without a label goes by the frame around it, as the title reads.
+            widget->setAccessibleName(withoutMnemonics(box->title()).trimmed());
         }
         break;
     case ControlKind::GroupBox:
-        widget->setAccessibleName(static_cast<QGroupBox*>(widget)->title().trimmed());
+        // Named by its title as it reads, without the mark of its mnemonic.
+        widget->setAccessibleName(
+            withoutMnemonics(static_cast<QGroupBox*>(widget)->title()).trimmed());
         break;
     case ControlKind::CheckBox:
         // A check box without a text of its own (one of a column under a heading) goes by the
@@ -928,6 +933,7 @@ void DialogWindow::mirrorText(const DialogControl& entry, const Form::Control& s
     } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
         if (box->title() != state.text) {
             box->setTitle(state.text);
+            box->setAccessibleName(withoutMnemonics(state.text).trimmed());
         }
     } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
         if (line->text() != state.text) {

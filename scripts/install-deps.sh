@@ -10,6 +10,8 @@
 #                    host Qt tools that cross-building Qt needs
 #   --windows-gui    what make test-windows-gui adds: a virtual display, keys typed into it
 #                    and pictures taken of it
+#   --a11y           instead the packages of make test-a11y: the Orca screen reader, the
+#                    accessibility bus, a session bus and xdotool
 set -euo pipefail
 
 case "${1:-}" in
@@ -41,8 +43,11 @@ case "${1:-}" in
 --windows-gui)
     packages=(xvfb xdotool x11-apps netpbm)
     ;;
+--a11y)
+    packages=(orca at-spi2-core dbus-daemon dbus-bin xdotool xvfb)
+    ;;
 *)
-    echo "usage: $0 [--windows-core | --format | --package | --windows | --windows-gui]" >&2
+    echo "usage: $0 [--windows-core | --format | --package | --windows | --windows-gui | --a11y]" >&2
     exit 2
     ;;
 esac

@@ -23,7 +23,7 @@ DialogTemplate labelledTemplate() {
         {201, ControlKind::DropDownList, {}, 5, 15, 60, 40, kNoStyle, 0},
         {301, ControlKind::Static, QStringLiteral("Comment"), 5, 32, 60, 8, kNoStyle, 0},
         {202, ControlKind::Edit, {}, 5, 42, 60, 12, kNoStyle, 0},
-        {-1, ControlKind::GroupBox, QStringLiteral(" Lock "), 90, 5, 100, 50, kNoStyle, 0},
+        {-1, ControlKind::GroupBox, QStringLiteral(" &Lock "), 90, 5, 100, 50, kNoStyle, 0},
         {203, ControlKind::CheckBox, QStringLiteral("PTT &Lock"), 95, 15, 60, 12, kNoStyle, 0},
         {-1, ControlKind::Static, QStringLiteral("Dial/Panel"), 95, 28, 60, 8, kNoStyle, 0},
         // Its template height holds the dropped-down list and reaches past the frame.
@@ -36,6 +36,10 @@ DialogTemplate labelledTemplate() {
         {-1, ControlKind::GroupBox, QStringLiteral("Band"), 100, 65, 90, 40, kNoStyle, 0},
         {-1, ControlKind::Static, QStringLiteral("Channels"), 5, 102, 60, 8, kNoStyle, 0},
         {208, ControlKind::ListBox, {}, 5, 112, 60, 16, kNoStyle, 0},
+        // Without a label of its own, inside a frame.
+        {-1, ControlKind::GroupBox, QStringLiteral(" Alpha &Display "), 70, 108, 60, 20, kNoStyle,
+         0},
+        {209, ControlKind::Edit, {}, 75, 114, 40, 12, kNoStyle, 0},
     };
     return t;
 }
@@ -75,7 +79,8 @@ TEST_F(DialogAccessibility, ControlsAreNamedByTheLabelJustBeforeThem) {
         {202, QAccessible::EditableText, "Comment"},
         {203, QAccessible::CheckBox, "PTT Lock"},
         {204, QAccessible::ComboBox, "Dial/Panel"},
-        {205, QAccessible::EditableText, ""}, // a check box is no label
+        {205, QAccessible::EditableText, ""},              // a check box is no label
+        {209, QAccessible::EditableText, "Alpha Display"}, // the frame's title, trimmed
         {207, QAccessible::RadioButton, "VHF"},
         {208, QAccessible::List, "Channels"},
     };
@@ -95,12 +100,14 @@ TEST_F(DialogAccessibility, ControlsAreNamedByTheLabelJustBeforeThem) {
 }
 
 TEST_F(DialogAccessibility, GroupBoxesHoldWhatTheyFrameAtTheSamePlace) {
-    QGroupBox* lock = box(QStringLiteral(" Lock "));
+    QGroupBox* lock = box(QStringLiteral(" &Lock "));
     QGroupBox* band = box(QStringLiteral("Band"));
     ASSERT_NE(lock, nullptr);
     ASSERT_NE(band, nullptr);
+    // Named by the title as it reads, without its mnemonic's mark, also once it is renamed.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(lock)->text(QAccessible::Name),
               QStringLiteral("Lock"));
+    EXPECT_EQ(accessible(209)->text(QAccessible::Name), QStringLiteral("Alpha Display"));
     struct Case {
         int id;
         QWidget* parent;
@@ -117,6 +124,33 @@ TEST_F(DialogAccessibility, GroupBoxesHoldWhatTheyFrameAtTheSamePlace) {
         EXPECT_EQ(w->mapTo(dialog.widget(), QPoint(0, 0)),
                   dialog.toPixels(c.x, c.y, 1, 1).topLeft());
     }
+}
+
+// Screen readers on Linux read a closed drop-down list's entry from its text, readers on Windows
+// from its value; the label stays its name. An editable one leaves its text to its entry field.
+TEST_F(DialogAccessibility, ADropDownListGivesItsEntryAsTextAndValueAndKeepsItsLabelAsName) {
+    dialog.addItem(201, QStringLiteral("30 min"));
+    QAccessibleInterface* list = accessible(201);
+    ASSERT_NE(list, nullptr);
+    QAccessibleTextInterface* text = list->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), QStringLiteral("Off"));
+    EXPECT_EQ(text->characterCount(), 3);
+    EXPECT_EQ(text->text(1, 2), QStringLiteral("f"));
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Auto Power Off"));
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("Off"));
+    EXPECT_FALSE(list->state().editable);
+
+    dialog.select(201, 1);
+    EXPECT_EQ(text->text(0, -1), QStringLiteral("30 min"));
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("30 min"));
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Auto Power Off"));
+
+    QAccessibleInterface* editable = accessible(204);
+    ASSERT_NE(editable, nullptr);
+    EXPECT_EQ(editable->textInterface(), nullptr);
+    EXPECT_TRUE(editable->state().editable);
+    EXPECT_EQ(editable->text(QAccessible::Name), QStringLiteral("Dial/Panel"));
 }
 
 TEST_F(DialogAccessibility, AnOwnerDrawnButtonShownAsProgressIsAProgressBarWithItsPercentage) {
