@@ -580,6 +580,16 @@ void DialogWindow::userListSelection(const DialogControl& entry) {
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool panel = border_ != 0;
+    if (!panel && event->matches(QKeySequence::HelpContents) && takesUserInput()) {
+        // Help on this dialog: what its Help button shows, or the contents without one.
+        const Form::Control* help = std::as_const(*form_).find(forms::kIdHelp);
+        if (help != nullptr && help->visible && help->enabled) {
+            form_->userClick(forms::kIdHelp);
+        } else {
+            showHelpContents(this);
+        }
+        return;
+    }
     if (plain && !panel && takesUserInput()) {
         if (event->key() == Qt::Key_Escape) {
             form_->userEscape();

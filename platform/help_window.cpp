@@ -86,6 +86,14 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     connect(searchResults_, &QListWidget::itemActivated, this, &HelpWindow::openSelectedResult);
 }
 
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void HelpWindow::showPage(const QString& page) {
     const QUrl url(HelpIndex::resourceUrl(page));
     if (browser_->source() != url) {

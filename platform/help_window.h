@@ -21,6 +21,9 @@ public:
     void showSearch(const QString& key);
     QString currentPage() const; // file name of the page shown
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void updateSearchResults();
     void openSelectedResult();

@@ -60,7 +60,7 @@ void ShowUndoState(const App& app, bool available) {
 }
 
 // Each command is handed the parts of the program it works on.
-constexpr std::array<CommandEntry, 35> kCommands = {{
+constexpr std::array<CommandEntry, 39> kCommands = {{
     {kAbout, false, [](App& app) { ShowAboutBox(Owner(app)); }},
     {kBankAllocation, false,
      [](App& app) { channels::DoBankAllocation(Owner(app), app.documents); }, "Bank allocation"},
@@ -120,6 +120,14 @@ constexpr std::array<CommandEntry, 35> kCommands = {{
     {kUndo, true, UndoLastChange},
     {kRedo, true, RedoLastChange},
     {kOpenBackup, false, [](App& app) { OpenBackup(app.documents, app.settings, app.windows); }},
+    {kRecentFile1, false,
+     [](App& app) { OpenRecentFile(app.documents, app.settings, app.windows, 0); }},
+    {kRecentFile1 + 1, false,
+     [](App& app) { OpenRecentFile(app.documents, app.settings, app.windows, 1); }},
+    {kRecentFile1 + 2, false,
+     [](App& app) { OpenRecentFile(app.documents, app.settings, app.windows, 2); }},
+    {kRecentFile4, false,
+     [](App& app) { OpenRecentFile(app.documents, app.settings, app.windows, 3); }},
     // The diagnostic commands copy the panel themselves.
     {kReferenceCopy, false, [](App& app) { ReferenceCopy(app.documents, app.windows); }},
     {kListDocument, false, [](App& app) { ListDocument(app.documents, app.windows); }},

@@ -42,6 +42,9 @@ inline constexpr int kVerifyRadio = 130; // not in the original menu: Radio > Ve
 inline constexpr int kUndo = 140;
 inline constexpr int kRedo = 141;
 inline constexpr int kOpenBackup = 142;
+// Not in the original menu: the recently used files in the File menu, the first to the fourth.
+inline constexpr int kRecentFile1 = 151;
+inline constexpr int kRecentFile4 = 154;
 inline constexpr int kReferenceCopy = 901;
 inline constexpr int kListDocument = 902;
 inline constexpr int kReferenceCompare = 903;

@@ -13,6 +13,7 @@
 #include "shell/file_name_rules.h"
 #include "shell/main_panel.h"
 #include "shell/main_window.h"
+#include "shell/recent_files.h"
 #include "shell/settings.h"
 #include "shell/windows.h"
 
@@ -69,6 +70,17 @@ bool IsKeptBackup(const Settings& settings, const QString& path) {
                              FolderName(platform::BackupFolder(settings.profile)));
 }
 
+void ShowRecentFiles(const Settings& settings, const Windows& windows) {
+    if (MainWindow* window = windows.mainWindow())
+        window->showRecentFiles(ReadRecentFiles(settings.profile));
+}
+
+// A file opened or saved under a new name comes to the top of the File menu's list.
+void TakeRecentFile(Settings& settings, const Windows& windows, const QString& path) {
+    AddRecentFile(settings.profile, path);
+    ShowRecentFiles(settings, windows);
+}
+
 bool LoadIntoWorkBuffer(Documents& documents, QWidget* owner, const QString& path) {
     platform::MessageBoxSink sink(owner);
     return LoadRadioDataFile(sink, documents.workBuffer, platform::ToFsPath(path));
@@ -85,6 +97,7 @@ void OpenIntoCurrentDocument(Documents& documents, Settings& settings, const Win
     documents.startHistory();
     UpdateTitle(documents, windows);
     RememberDataDir(documents, settings, DirectoryOf(path));
+    TakeRecentFile(settings, windows, path);
 }
 
 } // namespace
@@ -150,6 +163,28 @@ void OpenHandedOverFile(Documents& documents, Settings& settings, const Windows&
     OpenIntoCurrentDocument(documents, settings, windows, path);
 }
 
+void OpenRecentFile(Documents& documents, Settings& settings, const Windows& windows, int index) {
+    const QStringList files = ReadRecentFiles(settings.profile);
+    if (index < 0 || index >= files.size())
+        return;
+    const QString path = files[index];
+    if (!QFileInfo(QDir::fromNativeSeparators(path)).isFile()) {
+        // Said before the save-changes prompt: there is nothing to open.
+        RemoveRecentFile(settings.profile, path);
+        ShowRecentFiles(settings, windows);
+        platform::showMessage(
+            windows.ownerWindow(),
+            QStringLiteral("%1\nno longer exists. It has been taken off the list of recent files.")
+                .arg(path),
+            kCaption, platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        return;
+    }
+    if (!ConfirmSaveChanges(documents, settings, windows))
+        return;
+    documents.state.LastDialogFileName = QFileInfo(path).fileName();
+    OpenIntoCurrentDocument(documents, settings, windows, path);
+}
+
 bool SaveDocument(Documents& documents, Settings& settings, const Windows& windows) {
     PanelToDocument(documents, windows);
     if (documents.state.Untitled || IsKeptBackup(settings, documents.state.CurrentPath))
@@ -183,6 +218,7 @@ bool SaveDocumentAs(Documents& documents, Settings& settings, const Windows& win
     documents.markSaved();
     UpdateTitle(documents, windows);
     RememberDataDir(documents, settings, DirectoryOf(*path));
+    TakeRecentFile(settings, windows, *path);
     return true;
 }
 

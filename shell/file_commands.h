@@ -39,6 +39,10 @@ void OpenCommandLineFile(Documents& documents, Settings& settings, const Windows
 // the save-changes prompt first.
 void OpenHandedOverFile(Documents& documents, Settings& settings, const Windows& windows,
                         const QString& path);
+// The File menu's recently used file number `index` (0 to 3): the save-changes prompt, then the
+// file opened as File/Open opens it. A file that has gone is taken off the list, and the user is
+// told so.
+void OpenRecentFile(Documents& documents, Settings& settings, const Windows& windows, int index);
 // File/Save; Save As for an untitled document and for a backup the program made (named as one,
 // in the backup folder), so that the changes never replace the image kept. True on success.
 bool SaveDocument(Documents& documents, Settings& settings, const Windows& windows);

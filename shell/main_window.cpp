@@ -8,10 +8,12 @@
 #include "shell/file_commands.h"
 #include "shell/main_menu.h"
 #include "shell/main_panel.h"
+#include "shell/recent_files.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <utility>
 
 namespace zelmora::shell {
 
@@ -30,7 +32,7 @@ MainWindow::MainWindow(App& app)
 MainWindow::~MainWindow() = default;
 
 QAction* MainWindow::addCommand(QMenu* menu, const char* text, int command, QAction* before) {
-    auto* action = new QAction(QString::fromLatin1(text), menu);
+    auto* action = new QAction(text ? QString::fromLatin1(text) : QString(), menu);
     action->setData(command);
     connect(action, &QAction::triggered, this, [this, command] { DispatchCommand(app_, command); });
     menu->insertAction(before, action);
@@ -59,11 +61,62 @@ void MainWindow::buildMenu() {
             target->addSeparator();
     }
     fileMenu_ = menus.value(QStringLiteral("&File"));
+    // Each platform's own keys for the usual commands, shown in the menu; where a platform has
+    // none for one (Save As and Quit on some), the keys most programs take.
+    const struct {
+        int command;
+        QKeySequence::StandardKey key;
+        const char* otherwise;
+    } usualKeys[] = {
+        {command::kNew, QKeySequence::New, "Ctrl+N"},
+        {command::kOpen, QKeySequence::Open, "Ctrl+O"},
+        {command::kSave, QKeySequence::Save, "Ctrl+S"},
+        {command::kSaveAs, QKeySequence::SaveAs, "Ctrl+Shift+S"},
+        {command::kPrint, QKeySequence::Print, "Ctrl+P"},
+        {command::kExit, QKeySequence::Quit, "Ctrl+Q"},
+        {command::kHelpContents, QKeySequence::HelpContents, "F1"},
+    };
+    for (const auto& usual : usualKeys) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(usual.key);
+        if (keys.isEmpty())
+            keys << QKeySequence(QString::fromLatin1(usual.otherwise));
+        commandAction(usual.command)->setShortcuts(keys);
+    }
     commandAction(command::kUndo)->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     commandAction(command::kRedo)
         ->setShortcuts(
             {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     showUndoState(app_.documents.history, true);
+    showRecentFiles(ReadRecentFiles(app_.settings.profile));
+}
+
+void MainWindow::showRecentFiles(const QStringList& files) {
+    for (QAction* action : std::as_const(recentFiles_)) {
+        actions_.remove(action->data().toInt());
+        delete action;
+    }
+    recentFiles_.clear();
+    if (files.isEmpty())
+        return;
+    // Above the separator over "E&xit" (and the diagnostic items), a group of their own.
+    QAction* exitItem = commandAction(command::kExit);
+    QAction* before = exitItem;
+    for (QAction* item : fileMenu_->actions()) {
+        if (item == exitItem)
+            break;
+        if (item->isSeparator())
+            before = item;
+    }
+    auto* separator = new QAction(fileMenu_);
+    separator->setSeparator(true);
+    fileMenu_->insertAction(before, separator);
+    recentFiles_ << separator;
+    for (int i = 0; i < files.size() && i < kRecentFileCount; ++i) {
+        QAction* item = addCommand(fileMenu_, nullptr, command::kRecentFile1 + i, before);
+        item->setText(RecentFileMenuText(i, files[i]));
+        item->setStatusTip(files[i]);
+        recentFiles_ << item;
+    }
 }
 
 void MainWindow::showUndoState(const UndoHistory& history, bool available) {

@@ -35,6 +35,8 @@ public:
     // A panel change not yet in the document: Undo takes it in and back, so it can be undone,
     // and nothing can be redone after it.
     void showPanelChangePending();
+    // The recently used files in the File menu, above "E&xit", most recent first.
+    void showRecentFiles(const QStringList& files);
     // The widget the panel is created in.
     QWidget* clientArea() const { return client_; }
     // Fixes the window's size around the panel, hiding the panel's border of `border` pixels.
@@ -55,6 +57,7 @@ private:
     App& app_;
     QWidget* client_;
     QMenu* fileMenu_ = nullptr;
+    QList<QAction*> recentFiles_; // the items, then their separator
     QHash<int, QAction*> actions_;
 };
 

@@ -1,5 +1,6 @@
 // The help window: each context opens its page, the search finds pages by keyword and title,
 // every page has a title and every link leads to a page that exists.
+#include "dialog_fixture.h"
 #include "platform/help.h"
 #include "platform/help_index.h"
 
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace zelmora::platform {
@@ -91,6 +93,38 @@ TEST_F(Help, SearchFindsPagesByKeywordAndTitle) {
     ASSERT_GT(results->count(), 0);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(currentHelpPage(), QStringLiteral("autodial.html"));
+}
+
+// F1 gives help on the dialog that has the focus: what its Help button gives, else the contents.
+TEST_F(Help, F1InADialogPressesItsHelpButtonAndEscapeClosesTheHelpWindow) {
+    for (const bool withHelpButton : {true, false}) {
+        SCOPED_TRACE(withHelpButton);
+        DialogTemplate t = test::sampleTemplate();
+        if (withHelpButton) {
+            t.controls.push_back({kIdHelp, ControlKind::PushButton, QStringLiteral("Help"), 150,
+                                  102, 40, 14, kNoStyle, 0});
+        }
+        test::RecordingDialog dialog(t);
+        dialog.createModeless(nullptr);
+        dialog.widget()->show();
+        QApplication::setActiveWindow(dialog.widget());
+        dialog.control(101)->setFocus();
+        QTest::keyClick(dialog.control(101), Qt::Key_F1);
+        const bool helpClicked =
+            std::find(dialog.commands.begin(), dialog.commands.end(),
+                      test::Received{kIdHelp, Notification::Clicked}) != dialog.commands.end();
+        EXPECT_EQ(helpClicked, withHelpButton);
+        EXPECT_EQ(currentHelpPage(), withHelpButton ? QString() : QStringLiteral("contents.html"));
+        dialog.destroy();
+        closeHelp();
+    }
+
+    showHelpContents(nullptr);
+    QWidget* window = helpWindow();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(currentHelpPage(), QString());
 }
 
 TEST_F(Help, BackAndForwardRetraceThePagesSeen) {
