@@ -3,7 +3,10 @@
 #include "platform/help_index.h"
 #include "platform/help_window.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 
 namespace zelmora::platform {
 namespace {
@@ -13,16 +16,39 @@ QPointer<HelpWindow>& window() {
     return w;
 }
 
+// The whole window on the screen its owner is on (or the primary one), its top-left corner
+// always: room is left for the window manager's frame.
+QPoint onScreen(QPoint topLeft, QSize size, const QWidget* owner) {
+    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return topLeft;
+    }
+    const QRect avail = screen->availableGeometry();
+    constexpr int kFrame = 40; // a title bar and borders
+    const int right = avail.x() + avail.width() - size.width() - kFrame / 4;
+    const int bottom = avail.y() + avail.height() - size.height() - kFrame;
+    topLeft.setX(std::max(avail.x(), std::min(topLeft.x(), right)));
+    topLeft.setY(std::max(avail.y(), std::min(topLeft.y(), bottom)));
+    return topLeft;
+}
+
 // The help window stands on its own (it is no child of the dialog that asked for it, so a
-// modal dialog does not block it), placed beside its owner the first time.
+// modal dialog does not block it), placed beside its owner the first time, on the screen.
 HelpWindow& openWindow(QWidget* owner) {
     QPointer<HelpWindow>& w = window();
     if (w.isNull()) {
         w = new HelpWindow;
-        if (owner != nullptr) {
-            const QRect area = owner->window()->frameGeometry();
-            w->move(area.topLeft() + QPoint(40, 40));
+        QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            // Never larger than the screen has room for.
+            const QSize room = screen->availableGeometry().size() - QSize(10, 40);
+            w->resize(w->size().boundedTo(room));
         }
+        const QPoint wanted = owner != nullptr
+                                  ? owner->window()->frameGeometry().topLeft() + QPoint(40, 40)
+                              : screen != nullptr ? screen->availableGeometry().topLeft()
+                                                  : QPoint();
+        w->move(onScreen(wanted, w->size(), owner));
     }
     w->show();
     w->raise();
@@ -53,7 +79,10 @@ void showHelpContext(QWidget* owner, int context) {
 }
 
 void closeHelp() {
-    delete window().data();
+    if (HelpWindow* w = window().data()) {
+        w->close(); // keeps its size for the next time
+        delete w;
+    }
 }
 
 QString currentHelpPage() {
@@ -63,6 +92,12 @@ QString currentHelpPage() {
 
 QStringList findHelpPages(const QString& key) {
     QStringList pages;
+    if (!key.trimmed().isEmpty()) {
+        for (const HelpPageMatch& match : HelpIndex::instance().findPages(key)) {
+            pages << match.page;
+        }
+        return pages;
+    }
     for (const HelpSearchHit& hit : HelpIndex::instance().search(key)) {
         if (!pages.contains(hit.page)) {
             pages << hit.page;

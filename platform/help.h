@@ -35,8 +35,8 @@ void closeHelp(); // the program no longer needs help: the window closes
 // window is closed (for tests).
 QString currentHelpPage();
 
-// The pages that the keyword search offers for a key (keywords beginning with it, titles
-// containing it), as file names, best first.
+// The pages that the search finds for a query (every word of it in the page's title, keywords
+// or text), as file names, best first; an empty query gives the pages of the keyword index.
 QStringList findHelpPages(const QString& key);
 
 } // namespace zelmora::platform

@@ -21,8 +21,34 @@ QString plainText(const QString& html) {
     return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
 }
 
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    return text.toLower().split(separators, Qt::SkipEmptyParts);
+}
+
+// How many words of `words` begin with `word`.
+int countPrefixed(const QStringList& words, const QString& word) {
+    return static_cast<int>(std::count_if(words.begin(), words.end(),
+                                          [&](const QString& w) { return w.startsWith(word); }));
+}
+
+// Whether `words` hold `phrase` word after word, its last word perhaps only begun.
+bool holdsPhrase(const QStringList& words, const QStringList& phrase) {
+    for (qsizetype at = 0; at + phrase.size() <= words.size(); ++at) {
+        bool all = true;
+        for (qsizetype i = 0; i < phrase.size() && all; ++i) {
+            const QString& w = words[at + i];
+            all = i + 1 == phrase.size() ? w.startsWith(phrase[i]) : w == phrase[i];
+        }
+        if (all) {
+            return true;
+        }
+    }
+    return false;
+}
+
 HelpPage readPage(const QString& name, const QString& html) {
-    HelpPage page{name, {}, {}};
+    HelpPage page{name, {}, {}, {}};
     static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
                                           QRegularExpression::CaseInsensitiveOption |
                                               QRegularExpression::DotMatchesEverythingOption);
@@ -40,6 +66,13 @@ HelpPage readPage(const QString& name, const QString& html) {
             }
         }
     }
+    static const QRegularExpression head(QStringLiteral("<head>.*?</head>"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    QString body = html;
+    body.remove(head);
+    page.words = wordsOf(page.title) + wordsOf(page.keywords.join(QLatin1Char(' '))) +
+                 wordsOf(plainText(body));
     return page;
 }
 
@@ -90,6 +123,58 @@ std::vector<HelpSearchHit> HelpIndex::search(const QString& key) const {
         }
     }
     return hits;
+}
+
+std::vector<HelpPageMatch> HelpIndex::findPages(const QString& query) const {
+    const QStringList asked = wordsOf(query);
+    std::vector<HelpPageMatch> found;
+    if (asked.isEmpty()) {
+        return found;
+    }
+    for (const HelpPage& p : pages_) {
+        const QStringList title = wordsOf(p.title);
+        std::vector<QStringList> keywords;
+        for (const QString& k : p.keywords) {
+            keywords.push_back(wordsOf(k));
+        }
+        int score = 0;
+        bool all = true;
+        for (const QString& word : asked) {
+            const int anywhere = countPrefixed(p.words, word);
+            if (anywhere == 0) {
+                all = false;
+                break;
+            }
+            const int inTitle = countPrefixed(title, word);
+            const int inKeywords = static_cast<int>(
+                std::count_if(keywords.begin(), keywords.end(),
+                              [&](const QStringList& k) { return countPrefixed(k, word) > 0; }));
+            // Repeats in the text count, but not so much that a long page outweighs a title.
+            score += 20 * inTitle + 8 * inKeywords + std::min(anywhere, 10);
+        }
+        if (!all) {
+            continue;
+        }
+        if (asked.size() > 1) {
+            if (holdsPhrase(title, asked)) {
+                score += 40;
+            } else if (std::any_of(keywords.begin(), keywords.end(),
+                                   [&](const QStringList& k) { return holdsPhrase(k, asked); })) {
+                score += 25;
+            } else if (holdsPhrase(p.words, asked)) {
+                score += 10;
+            }
+        }
+        found.push_back({p.name, score});
+    }
+    std::stable_sort(
+        found.begin(), found.end(), [this](const HelpPageMatch& a, const HelpPageMatch& b) {
+            if (a.score != b.score) {
+                return a.score > b.score;
+            }
+            return page(a.page)->title.compare(page(b.page)->title, Qt::CaseInsensitive) < 0;
+        });
+    return found;
 }
 
 QString HelpIndex::contextPage(int context) {

@@ -1,6 +1,6 @@
 #pragma once
 // The help pages that ship inside the program (Qt resources under ":/help/"): their titles and
-// keywords, the page of each help context number, and the keyword search.
+// keywords, the page of each help context number, the keyword index and the full-text search.
 //
 // A page is an HTML file whose <title> is its title and whose
 // <meta name="keywords" content="a; b; c"> lists its keywords, separated by ";".
@@ -15,6 +15,12 @@ struct HelpPage {
     QString name; // file name, e.g. "read.html"
     QString title;
     QStringList keywords;
+    QStringList words; // the words of the title, the keywords and the text, lower case, in order
+};
+
+struct HelpPageMatch {
+    QString page;
+    int score; // higher is better
 };
 
 struct HelpSearchHit {
@@ -31,6 +37,11 @@ public:
     // Keywords that begin with the key, then page titles that contain it (without regard to
     // case), each with its page; an empty key gives every keyword.
     std::vector<HelpSearchHit> search(const QString& key) const;
+    // The pages that hold every word of `query` (a word of a page that begins with it counts,
+    // without regard to case), best first: words in the title weigh most, then in the keywords,
+    // then in the text, and the whole query as it was typed weighs more than its words apart.
+    // Empty for a query without words.
+    std::vector<HelpPageMatch> findPages(const QString& query) const;
 
     static QString contentsPage() { return QStringLiteral("contents.html"); }
     static QString helpOnHelpPage() { return QStringLiteral("howto_help.html"); }

@@ -1,6 +1,7 @@
 #include "platform/help_window.h"
 
 #include "platform/help_index.h"
+#include "platform/profile.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,8 +49,12 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     searchLabel->setBuddy(searchField_);
     searchField_->setAccessibleName(searchLabel->text());
     searchResults_->setAccessibleName(QStringLiteral("Pages found"));
+    searchStatus_ = new QLabel(searchPanel_);
+    searchStatus_->setObjectName(QStringLiteral("helpSearchStatus"));
+    searchStatus_->setWordWrap(true);
     searchLayout->addWidget(searchLabel);
     searchLayout->addWidget(searchField_);
+    searchLayout->addWidget(searchStatus_);
     searchLayout->addWidget(searchResults_);
     searchPanel_->hide();
 
@@ -66,7 +71,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(splitter_);
-    resize(880, 600);
+    resize(rememberedSize());
 
     connect(contents, &QPushButton::clicked, this, [this] { showPage(HelpIndex::contentsPage()); });
     connect(search, &QPushButton::clicked, this, [this] { showSearch(searchField_->text()); });
@@ -84,6 +89,39 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
         openSelectedResult();
     });
     connect(searchResults_, &QListWidget::itemActivated, this, &HelpWindow::openSelectedResult);
+}
+
+namespace {
+constexpr char kSizeKey[] = "HelpWindowSize";
+const QSize kFirstSize(880, 600);
+const QSize kSmallestSize(320, 240);
+} // namespace
+
+QSize HelpWindow::rememberedSize() {
+    // "width,height" in pixels.
+    const QStringList parts = Profile().read(QLatin1String(kSizeKey), QString()).split(u',');
+    bool wide = false;
+    bool high = false;
+    const QSize size(parts.value(0).trimmed().toInt(&wide), parts.value(1).trimmed().toInt(&high));
+    if (parts.size() != 2 || !wide || !high) {
+        return kFirstSize;
+    }
+    return size.expandedTo(kSmallestSize);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownSize_.isValid()) {
+        shownSize_ = size();
+    }
+}
+
+void HelpWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (shownSize_.isValid() && size() != shownSize_ && size() != rememberedSize()) {
+        Profile().write(QLatin1String(kSizeKey),
+                        QStringLiteral("%1,%2").arg(width()).arg(height()));
+    }
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
@@ -114,14 +152,33 @@ QString HelpWindow::currentPage() const {
 
 void HelpWindow::updateSearchResults() {
     searchResults_->clear();
-    for (const HelpSearchHit& hit : HelpIndex::instance().search(searchField_->text())) {
-        const HelpPage* page = HelpIndex::instance().page(hit.page);
-        const QString title = page ? page->title : hit.page;
-        auto* item = new QListWidgetItem(
-            hit.text == title ? title : QStringLiteral("%1 \u2014 %2").arg(hit.text, title),
-            searchResults_);
-        item->setData(Qt::UserRole, hit.page);
+    const HelpIndex& index = HelpIndex::instance();
+    const QString key = searchField_->text();
+    const auto add = [this](const QString& text, const QString& page) {
+        auto* item = new QListWidgetItem(text, searchResults_);
+        item->setData(Qt::UserRole, page);
+    };
+    if (key.trimmed().isEmpty()) {
+        // Nothing typed yet: the keyword index, each keyword with its page.
+        for (const HelpSearchHit& hit : index.search(QString())) {
+            const HelpPage* page = index.page(hit.page);
+            const QString title = page ? page->title : hit.page;
+            add(hit.text == title ? title : QStringLiteral("%1 \u2014 %2").arg(hit.text, title),
+                hit.page);
+        }
+        searchStatus_->setText(QStringLiteral("Type words to find the pages that hold them."));
+    } else {
+        const std::vector<HelpPageMatch> found = index.findPages(key);
+        for (const HelpPageMatch& match : found) {
+            const HelpPage* page = index.page(match.page);
+            add(page ? page->title : match.page, match.page);
+        }
+        searchStatus_->setText(
+            found.empty() ? QStringLiteral("Nothing matches \u201c%1\u201d.").arg(key.trimmed())
+            : found.size() == 1 ? QStringLiteral("1 page found, best first.")
+                                : QStringLiteral("%1 pages found, best first.").arg(found.size()));
     }
+    searchResults_->setAccessibleDescription(searchStatus_->text());
     fitSearchList();
 }
 

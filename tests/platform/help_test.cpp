@@ -3,13 +3,18 @@
 #include "dialog_fixture.h"
 #include "platform/help.h"
 #include "platform/help_index.h"
+#include "platform/help_window.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <algorithm>
@@ -17,6 +22,11 @@
 
 namespace zelmora::platform {
 namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QWidget* helpWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -125,6 +135,94 @@ TEST_F(Help, F1InADialogPressesItsHelpButtonAndEscapeClosesTheHelpWindow) {
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(currentHelpPage(), QString());
+}
+
+// The search reads the words of the pages, not only the start of an index keyword, and puts the
+// pages where the words weigh most first.
+TEST_F(Help, SearchFindsTheWordsOfThePagesRankedAndSaysWhenNothingMatches) {
+    const struct {
+        const char* query;
+        const char* first; // the best page, or null when none matches
+        const char* alsoFound;
+    } cases[] = {
+        {"shift", "edit_memory.html", nullptr},          // inside the keyword "repeater shift"
+        {"copy", nullptr, "file_commands.html"},         // only in the pages' text
+        {"Repeater Shift", "edit_memory.html", nullptr}, // the whole keyword above its words
+        {"bank alloc", "bank_allocation.html", nullptr}, // the title's words, the last begun
+        {"writing", "write.html", nullptr},              // a title's word weighs most
+        {"shift zebra", nullptr, nullptr},               // every word must be in the page
+        {"   ", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const std::vector<HelpPageMatch> found =
+            HelpIndex::instance().findPages(QString::fromLatin1(c.query));
+        QStringList pages;
+        for (const HelpPageMatch& m : found) {
+            pages << m.page;
+        }
+        if (c.first != nullptr) {
+            EXPECT_EQ(pages.value(0), QString::fromLatin1(c.first))
+                << pages.join(' ').toStdString();
+        }
+        if (c.alsoFound != nullptr) {
+            EXPECT_TRUE(pages.contains(QString::fromLatin1(c.alsoFound)));
+        }
+        if (c.first == nullptr && c.alsoFound == nullptr) {
+            EXPECT_TRUE(pages.isEmpty()) << pages.join(' ').toStdString();
+        }
+        EXPECT_TRUE(std::is_sorted(
+            found.begin(), found.end(),
+            [](const HelpPageMatch& a, const HelpPageMatch& b) { return a.score > b.score; }));
+    }
+
+    // In the window: the pages by their titles, and a word of what was found or not.
+    showHelpSearch(nullptr);
+    auto* field = helpWindow()->findChild<QLineEdit*>(QStringLiteral("helpSearchField"));
+    auto* results = helpWindow()->findChild<QListWidget*>(QStringLiteral("helpSearchResults"));
+    auto* status = helpWindow()->findChild<QLabel*>(QStringLiteral("helpSearchStatus"));
+    ASSERT_NE(status, nullptr);
+    QTest::keyClicks(field, "shift");
+    ASSERT_GT(results->count(), 0);
+    EXPECT_EQ(results->item(0)->text(), QStringLiteral("Editing a Memory Channel"));
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("found, best first.")))
+        << status->text().toStdString();
+    QTest::keyClicks(field, " zebra");
+    EXPECT_EQ(results->count(), 0);
+    EXPECT_EQ(status->text(), QStringLiteral("Nothing matches \u201cshift zebra\u201d."));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(results)->text(QAccessible::Description),
+              status->text());
+}
+
+TEST_F(Help, TheWindowOpensOnTheScreenAndKeepsTheSizeTheUserGaveIt) {
+    QTemporaryDir dir;
+    const QString profile = dir.filePath(QStringLiteral("zelmora.ini"));
+    qputenv("ZELMORA_PROFILE", QFile::encodeName(profile));
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+
+    // An owner low at the right: the help window beside it would reach past the screen's edges.
+    QWidget owner;
+    owner.setGeometry(avail.right() - 100, avail.bottom() - 80, 60, 40);
+    owner.show();
+    showHelpContents(&owner);
+    QWidget* window = helpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(avail.contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y();
+
+    window->resize(500, 400);
+    closeHelp();
+    EXPECT_TRUE(QString::fromUtf8(readFile(profile)).contains("HelpWindowSize=500,400"));
+    showHelpContents(&owner);
+    EXPECT_EQ(helpWindow()->size(), QSize(500, 400));
+    closeHelp();
+
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Zelmora]\nHelpWindowSize=wide\n");
+    file.close();
+    EXPECT_EQ(HelpWindow::rememberedSize(), QSize(880, 600));
+    qunsetenv("ZELMORA_PROFILE");
 }
 
 TEST_F(Help, BackAndForwardRetraceThePagesSeen) {
