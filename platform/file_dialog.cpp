@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
+#include <algorithm>
 #include <deque>
 
 namespace zelmora::platform {
@@ -37,6 +40,28 @@ QString qtFilter(const QString& filter) {
         }
     }
     return filter.left(open + 1) + patterns.join(QLatin1Char(' ')) + filter.mid(close);
+}
+
+// The list of files in detail shows each column's whole text ("295 bytes", a date): the name
+// column takes what room is left, and the window starts wide enough for all of them.
+void giveColumnsRoom(QFileDialog& dialog) {
+    dialog.setViewMode(QFileDialog::Detail);
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (tree == nullptr) {
+        return;
+    }
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setMinimumSectionSize(header->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 4);
+    const int name = header->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('M')));
+    int others = 0;
+    for (int column = 1; column < header->count(); ++column) {
+        others += header->sectionSizeHint(column) + 16;
+    }
+    dialog.resize(std::max(dialog.sizeHint().width(), name + others + 260),
+                  std::max(dialog.sizeHint().height(), 420));
 }
 
 std::optional<QString> run(QWidget* owner, const FileDialogRequest& request, bool save) {
@@ -77,6 +102,7 @@ std::optional<QString> run(QWidget* owner, const FileDialogRequest& request, boo
     if (!request.initialName.isEmpty()) {
         dialog.selectFile(request.initialName);
     }
+    giveColumnsRoom(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

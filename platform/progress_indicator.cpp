@@ -7,13 +7,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 
 namespace zelmora::platform {
-
-namespace {
-const QColor kBarColour(0, 0, 255);
-}
 
 void ProgressIndicator::InitProgress(QWidget* button, std::int32_t range) {
     button_ = button;
@@ -57,7 +54,14 @@ void ProgressIndicator::DrawProgress(QPainter& painter) const {
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
 
-    painter.setPen(QPen(Qt::black, 0));
+    // The colours of the palette, so a dark theme shows a dark indicator: the frame in the
+    // window's text colour, the inside as a field, the bar as a selection.
+    const QPalette palette = button_ ? button_->palette() : QPalette();
+    const QColor frame = palette.color(QPalette::WindowText);
+    const QColor inside = palette.color(QPalette::Base);
+    const QColor bar = palette.color(QPalette::Highlight);
+    const QColor onBar = palette.color(QPalette::HighlightedText);
+    painter.setPen(QPen(frame, 0));
     painter.setBrush(Qt::NoBrush);
     const QPoint border[5] = {
         {0, 0}, {width_ - 1, 0}, {width_ - 1, height_ - 1}, {0, height_ - 1}, {0, 0}};
@@ -66,21 +70,21 @@ void ProgressIndicator::DrawProgress(QPainter& painter) const {
     if (hasInterior()) {
         const QRect inner(1, 1, innerWidth_, innerHeight_);
         painter.setClipRect(inner);
-        painter.fillRect(inner, Qt::white);
+        painter.fillRect(inner, inside);
 
         const QString text = QStringLiteral("%1%").arg(percent_);
         const QFontMetrics metrics(painter.font());
         const int textX = (innerWidth_ - metrics.horizontalAdvance(text)) / 2;
         const int textY = (innerHeight_ - metrics.height()) / 2;
         const QPoint baseline(inner.left() + textX, inner.top() + textY + metrics.ascent());
-        painter.setPen(kBarColour);
+        painter.setPen(bar);
         painter.drawText(baseline, text);
 
         if (fillWidth_ > 0) {
-            const QRect bar(1, 1, fillWidth_, innerHeight_);
-            painter.fillRect(bar, kBarColour);
-            painter.setClipRect(bar, Qt::IntersectClip);
-            painter.setPen(Qt::white);
+            const QRect filled(1, 1, fillWidth_, innerHeight_);
+            painter.fillRect(filled, bar);
+            painter.setClipRect(filled, Qt::IntersectClip);
+            painter.setPen(onBar);
             painter.drawText(baseline, text);
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
-// The progress indicator of the clone dialogs, drawn into an owner-drawn button: a black frame,
-// a blue bar growing from the left inside it, and the percentage centred, blue on the white part
-// and white on the blue part. It repaints only when the percent or the bar's width changes.
+// The progress indicator of the clone dialogs, drawn into an owner-drawn button in the colours of
+// its palette: a frame in the window's text colour, a bar in the selection colour growing from
+// the left inside a field, and the percentage centred, in the bar's colour on the field and in
+// the selection's text colour on the bar. It repaints only when the percent or the bar's width
+// changes.
 
 #include <QPointer>
 #include <QWidget>

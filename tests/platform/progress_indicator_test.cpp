@@ -74,31 +74,48 @@ QImage Draw(const ProgressIndicator& indicator, int width, int height) {
     return image;
 }
 
-TEST(ProgressDrawing, BlueBarFromTheLeftInABlackFrameWithTheTextInvertedOverIt) {
-    constexpr int kWidth = 101, kHeight = 17;
-    QWidget button;
-    button.resize(kWidth, kHeight);
-    ProgressIndicator indicator;
-    indicator.InitProgress(&button, 100);
-    indicator.SetProgress(50); // 50 %: the text straddles the bar's end
-    ASSERT_EQ(indicator.fillWidth(), 50);
-    const QImage image = Draw(indicator, kWidth, kHeight);
+// In the colours of the palette: the classic one, blue on white in a black frame, and a dark one.
+TEST(ProgressDrawing, BarFromTheLeftInAFrameWithTheTextInvertedOverItInThePalettesColours) {
+    const struct {
+        const char* name;
+        QColor frame, inside, bar, onBar;
+    } palettes[] = {
+        {"light", Qt::black, Qt::white, QColor(0, 0, 255), Qt::white},
+        {"dark", QColor(230, 230, 230), QColor(30, 30, 30), QColor(42, 130, 218), Qt::black},
+    };
+    for (const auto& p : palettes) {
+        SCOPED_TRACE(p.name);
+        constexpr int kWidth = 101, kHeight = 17;
+        QWidget button;
+        QPalette palette = button.palette();
+        palette.setColor(QPalette::WindowText, p.frame);
+        palette.setColor(QPalette::Base, p.inside);
+        palette.setColor(QPalette::Highlight, p.bar);
+        palette.setColor(QPalette::HighlightedText, p.onBar);
+        button.setPalette(palette);
+        button.resize(kWidth, kHeight);
+        ProgressIndicator indicator;
+        indicator.InitProgress(&button, 100);
+        indicator.SetProgress(50); // 50 %: the text straddles the bar's end
+        ASSERT_EQ(indicator.fillWidth(), 50);
+        const QImage image = Draw(indicator, kWidth, kHeight);
 
-    const QColor black(Qt::black), white(Qt::white), blue(0, 0, 255);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(kWidth - 1, 0), QPoint(0, kHeight - 1),
-                                QPoint(kWidth - 1, kHeight - 1), QPoint(kWidth / 2, 0)}) {
-        EXPECT_EQ(At(image, corner.x(), corner.y()), black) << corner.x() << "," << corner.y();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(kWidth - 1, 0), QPoint(0, kHeight - 1),
+                                    QPoint(kWidth - 1, kHeight - 1), QPoint(kWidth / 2, 0)}) {
+            EXPECT_EQ(At(image, corner.x(), corner.y()), p.frame)
+                << corner.x() << "," << corner.y();
+        }
+        EXPECT_EQ(At(image, 1, 1), p.bar);
+        EXPECT_EQ(At(image, 50, 1), p.bar);
+        EXPECT_EQ(At(image, 51, 1), p.inside);
+        EXPECT_EQ(At(image, kWidth - 2, kHeight - 2), p.inside);
+
+        const QRect bar(1, 1, 50, kHeight - 2);
+        const QRect rest(51, 1, kWidth - 52, kHeight - 2);
+        EXPECT_TRUE(HasColour(image, bar, p.onBar)) << "no text on the bar";
+        EXPECT_TRUE(HasColour(image, rest, p.bar)) << "no text beside the bar";
+        EXPECT_FALSE(HasColour(image, image.rect(), Qt::green)) << "a pixel left undrawn";
     }
-    EXPECT_EQ(At(image, 1, 1), blue);
-    EXPECT_EQ(At(image, 50, 1), blue);
-    EXPECT_EQ(At(image, 51, 1), white);
-    EXPECT_EQ(At(image, kWidth - 2, kHeight - 2), white);
-
-    const QRect bar(1, 1, 50, kHeight - 2);
-    const QRect rest(51, 1, kWidth - 52, kHeight - 2);
-    EXPECT_TRUE(HasColour(image, bar, white)) << "no white text on the bar";
-    EXPECT_TRUE(HasColour(image, rest, blue)) << "no blue text beside the bar";
-    EXPECT_FALSE(HasColour(image, image.rect(), Qt::green)) << "a pixel left undrawn";
 }
 
 TEST(ProgressAccessibility, TheButtonIsAProgressBarWithTheShownPercentWhileBound) {

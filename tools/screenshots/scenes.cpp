@@ -41,6 +41,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
+#include <QTemporaryDir>
 
 namespace zelmora::screenshots {
 namespace {
@@ -302,7 +304,7 @@ void HelpSearch(Shooter& shooter, shell::App& app) {
     QWidget* window = HelpWindow();
     if (auto* field =
             window ? window->findChild<QLineEdit*>(QStringLiteral("helpSearchField")) : nullptr) {
-        field->setText(QStringLiteral("c"));
+        field->setText(QStringLiteral("shift"));
     }
     Shooter::settle();
     shooter.save(window, Png("help_search"));
@@ -350,6 +352,70 @@ void ChannelList(Shooter& shooter, shell::App& app) {
     });
 }
 
+// The open dialog over a folder of radio data files, its columns each with its whole text.
+void OpenFileDialog(Shooter& shooter, shell::App& app) {
+    QTemporaryDir folder;
+    RadioDocument document;
+    MakeNewDocument(document);
+    for (const char* name : {"MYRADIO.RDF", "club repeaters.rdf", "a rather long file name.rdf"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(reinterpret_cast<const char*>(document.data()),
+                       static_cast<qint64>(kDocumentSize));
+        }
+    }
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Open Radio File");
+    request.filters = {QStringLiteral("Radio Files (*.rdf)"), QStringLiteral("All files (*.*)")};
+    request.initialDirectory = folder.path();
+    request.fileMustExist = true;
+    shooter.shootModalWindow(Png("open_file_dialog"),
+                             [&] { platform::getOpenFileName(app.windows.mainWindow(), request); });
+}
+
+// The same windows in a dark palette: what the program draws itself must follow it.
+QPalette DarkPalette() {
+    QPalette dark;
+    const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::ToolTipBase, base);
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Link, QColor(86, 156, 214));
+    dark.setColor(QPalette::Light, QColor(80, 80, 84));
+    dark.setColor(QPalette::Midlight, QColor(62, 62, 66));
+    dark.setColor(QPalette::Mid, QColor(35, 35, 38));
+    dark.setColor(QPalette::Dark, QColor(20, 20, 22));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    }
+    return dark;
+}
+
+void DarkPaletteScenes(Shooter& shooter, shell::App& app) {
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    Shooter::settle();
+    shooter.setNamePrefix(QStringLiteral("dark_"));
+    for (void (*scene)(Shooter&, shell::App&) :
+         {MainWindow, ReadDialog, EditMemoryDialog, PagingOptionsDialog, ChannelList, HelpSearch,
+          TemplateWarning, OpenFileDialog}) {
+        scene(shooter, app);
+    }
+    shooter.setNamePrefix(QString());
+    QApplication::setPalette(light);
+    Shooter::settle();
+}
+
 constexpr Scene kScenes[] = {
     {"main_window", MainWindow},
     {"menu", Menus},
@@ -373,6 +439,8 @@ constexpr Scene kScenes[] = {
     {"help_window", HelpContents},
     {"help_search", HelpSearch},
     {"channel_list", ChannelList},
+    {"open_file_dialog", OpenFileDialog},
+    {"dark", DarkPaletteScenes},
 };
 
 } // namespace

@@ -39,7 +39,7 @@ void Shooter::fail(const QString& why) {
 }
 
 void Shooter::save(QWidget* widget, const QString& name) {
-    const QString path = directory_.filePath(name);
+    const QString path = directory_.filePath(prefix_ + name);
     if (widget == nullptr || !widget->grab().save(path, "PNG")) {
         fail(QStringLiteral("cannot save %1").arg(path));
     }

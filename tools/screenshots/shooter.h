@@ -31,6 +31,9 @@ public:
     // Lets the window system map and paint what was just shown.
     static void settle();
 
+    // Put before the name of every PNG from now on ("dark_"); empty for none.
+    void setNamePrefix(const QString& prefix) { prefix_ = prefix; }
+
     // Saves the widget as `name` (a file name ending in .png).
     void save(QWidget* widget, const QString& name);
 
@@ -55,6 +58,7 @@ private:
                     const std::function<bool(QWidget* modal)>& picture);
 
     QDir directory_;
+    QString prefix_;
     bool failed_ = false;
     std::unique_ptr<standin::RadioLine> line_;
     std::unique_ptr<platform::SerialLink> link_;
