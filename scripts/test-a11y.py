@@ -12,7 +12,8 @@ runs every case, or those whose names hold one of the words.
 
 A case is a list of steps: the keys to press, then the phrases Orca must say after them, in
 that order, before the next step. Add a case to CASES below; `Step(keys, heard)` with a key
-name of xdotool ("Tab", "alt+m", "Return") or a list of them.
+name of xdotool ("Tab", "Return"), a list of them, MENU(letter, item) for a menu item, or
+RADIO_KEY for the radio's key when the case plays the radio stand-in.
 """
 
 import os
@@ -27,7 +28,7 @@ import time
 import tty
 from dataclasses import dataclass, field
 
-WAIT_SECONDS = 8  # for the phrases of one step
+WAIT_SECONDS = 12  # for the phrases of one step
 KEY_PAUSE = 0.15  # between the keys of one step
 QUIET_SECONDS = 0.6  # after the phrases of a step, before the next one
 
@@ -46,6 +47,13 @@ class Case:
     profile: str = ""
     # The window that gets the keyboard focus at start, by its title.
     window: str = "^Zelmora - "
+    # Arguments of the radio stand-in (tools/radio) to start first, "{file}" for a radio data
+    # file made for it; the profile's "{device}" is the line it plays on.
+    radio: list = field(default_factory=list)
+
+
+# The radio's own key that starts its sending (the stand-in's Enter, with --wait-enter).
+RADIO_KEY = "radio"
 
 
 def MENU(mnemonic, item):
@@ -147,7 +155,34 @@ MESSAGE_BOX = Case(
     ],
 )
 
-CASES = [MAIN_PANEL, EDIT_DIALOG, PAGING_OPTIONS, MESSAGE_BOX]
+CLONE_READ = Case(
+    "clone read: the progress bar with its percentage, then the result",
+    [
+        Step("", ["Zelmora - NONAME.RDF frame"]),
+        Step(MENU("r", "g"), ["Read FT-3000 dialog", "Cancel push button"]),
+        Step(RADIO_KEY, ["percent"]),
+        # Orca tells a progress bar's value as it grows (every second, as set up here); once
+        # read, the window shows the document received, changed and not saved yet.
+        Step("", ["100 percent", "Zelmora - NONAME.RDF* frame"]),
+    ],
+    profile="[Zelmora]\nCom=0\nComDevice={device}\nUseTemplate=1\nTemplateFile={template}\n"
+            "AllowAnyFrequency=0\n",
+    radio=["send", "{file}", "--wait-enter", "--timeout", "0"],
+)
+
+CLONE_READ_FAILING = Case(
+    "clone read that stops: the error's caption, text and buttons",
+    [
+        Step("", ["Zelmora - NONAME.RDF frame"]),
+        Step(MENU("r", "g"), ["Read FT-3000 dialog", "Cancel push button"]),
+        Step(RADIO_KEY, ["percent"]),
+        Step("", ["alert Communications Error", "Receive Timeout", "Retry push button"]),
+    ],
+    profile=CLONE_READ.profile,
+    radio=["send", "{file}", "--wait-enter", "--stop-after", "1000", "--timeout", "0"],
+)
+
+CASES = [MAIN_PANEL, EDIT_DIALOG, PAGING_OPTIONS, MESSAGE_BOX, CLONE_READ, CLONE_READ_FAILING]
 
 
 SILENT_SPEECH_SERVER = """
@@ -204,6 +239,20 @@ class Session:
         self.procs = []
         self.env = dict(os.environ)
         self.log = os.path.join(work, "orca.log")
+
+    def start_radio(self, arguments):
+        """Starts the radio stand-in; returns the device it plays on."""
+        cli = os.path.join(self.build_dir, "cli", "zelmora-cli")
+        data = os.path.join(self.work, "radio.rdf")
+        subprocess.run([cli, "new", data], check=True, capture_output=True)
+        argv = [os.path.join(self.build_dir, "tools", "zelmora-radio")]
+        argv += [a.replace("{file}", data) for a in arguments]
+        radio = self._spawn(argv, stdout=subprocess.PIPE, stdin=subprocess.PIPE)
+        self.radio = radio
+        device = radio.stdout.readline().decode().strip()
+        # What it reports after that is read away, so that it never waits on a full pipe.
+        threading.Thread(target=radio.stdout.read, daemon=True).start()
+        return device
 
     def start(self, profile, window):
         env = self.env
@@ -283,7 +332,9 @@ class Session:
         # Speech on, through a server that says nothing: no sound device to wait for, and Orca
         # presents everything as it would and logs each utterance.
         profile = ('{"profile": ["Default", "default"], "enableSpeech": true, '
-                   '"speechServerFactory": "zelmora_silent_speech", "speechServerInfo": null}')
+                   '"speechServerFactory": "zelmora_silent_speech", "speechServerInfo": null, '
+                   '"speakProgressBarUpdates": true, "progressBarUpdateInterval": 1, '
+                   '"progressBarVerbosity": 0}')
         with open(os.path.join(folder, "user-settings.conf"), "w") as f:
             f.write('{"general": %s, "profiles": {"default": %s}, '
                     '"pronunciations": {}, "keybindings": {}}' % (profile, profile))
@@ -295,7 +346,7 @@ class Session:
 
     def _spawn(self, argv, env=None, **kwargs):
         proc = subprocess.Popen(argv, env=env or self.env, start_new_session=True,
-                                stdin=subprocess.DEVNULL,
+                                stdin=kwargs.pop("stdin", subprocess.DEVNULL),
                                 stdout=kwargs.pop("stdout", subprocess.DEVNULL),
                                 stderr=kwargs.pop("stderr", subprocess.DEVNULL), **kwargs)
         self.procs.append(proc)
@@ -340,6 +391,10 @@ class Session:
 
     def press(self, keys):
         for key in keys:
+            if key == RADIO_KEY:
+                self.radio.stdin.write(b"\n")
+                self.radio.stdin.flush()
+                continue
             # "keydown Alt_L" and "keyup Alt_L" hold a key down across other steps.
             command = key.split() if key.startswith("key") else ["key", key]
             subprocess.run(["xdotool"] + command, env=self.env, check=True)
@@ -381,6 +436,9 @@ def run_case(build_dir, case):
         % os.path.join(work, "MYRADIO.RDF"))
     failure = None
     try:
+        device = session.start_radio(case.radio) if case.radio else ""
+        profile = profile.replace("{device}", device).replace(
+            "{template}", os.path.join(work, "MYRADIO.RDF"))
         session.start(profile, case.window)
         for number, step in enumerate(case.steps, 1):
             before = len(session.spoken())
