@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
 #include <deque>
@@ -60,8 +62,18 @@ void giveColumnsRoom(QFileDialog& dialog) {
     for (int column = 1; column < header->count(); ++column) {
         others += header->sectionSizeHint(column) + 16;
     }
-    dialog.resize(std::max(dialog.sizeHint().width(), name + others + 260),
+    // The places at the left as wide as their longest name.
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    int places = 160;
+    if (sidebar != nullptr) {
+        places = std::max(places, sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 24);
+    }
+    dialog.resize(std::max(dialog.sizeHint().width(), name + others + places + 40),
                   std::max(dialog.sizeHint().height(), 420));
+    if (splitter != nullptr && splitter->count() == 2) {
+        splitter->setSizes({places, std::max(1, splitter->width() - places)});
+    }
 }
 
 std::optional<QString> run(QWidget* owner, const FileDialogRequest& request, bool save) {

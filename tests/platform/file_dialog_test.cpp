@@ -3,9 +3,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace zelmora::platform {
@@ -71,6 +75,48 @@ TEST(FileDialog, TheRealDialogGetsTheFiltersFolderAndSuffixAsked) {
     EXPECT_TRUE(confirms);
     EXPECT_EQ(chosen,
               QDir::toNativeSeparators(QDir(dir.path()).filePath(QStringLiteral("my radio.rdf"))));
+    testing::clearShownFileDialogs();
+}
+
+// Every column of the file list shows its whole text ("7.45 KiB", the date), not "7.4…iB".
+TEST(FileDialog, TheFileListShowsEachColumnWhole) {
+    testing::scriptFileDialogs(false);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("club repeaters.rdf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(7624, '\0'));
+    file.close();
+    FileDialogRequest request = radioFiles();
+    request.initialDirectory = dir.path();
+
+    QStringList cut;
+    int rows = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        // The folder is read in the background: wait for its line.
+        QTRY_VERIFY_WITH_TIMEOUT(tree->model()->rowCount(tree->rootIndex()) > 0, 5000);
+        QApplication::processEvents();
+        rows = tree->model()->rowCount(tree->rootIndex());
+        for (int column = 0; column < tree->header()->count(); ++column) {
+            if (tree->isColumnHidden(column)) {
+                continue;
+            }
+            const QModelIndex index = tree->model()->index(0, column, tree->rootIndex());
+            const QString text = index.data().toString();
+            const int room = tree->columnWidth(column);
+            const int needed = tree->sizeHintForIndex(index).width();
+            if (needed > room) {
+                cut << QStringLiteral("%1 (%2 > %3)").arg(text).arg(needed).arg(room);
+            }
+        }
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    getOpenFileName(nullptr, request);
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
     testing::clearShownFileDialogs();
 }
 
