@@ -161,9 +161,10 @@ CLONE_READ = Case(
         Step("", ["Zelmora - NONAME.RDF frame"]),
         Step(MENU("r", "g"), ["Read FT-3000 dialog", "Cancel push button"]),
         Step(RADIO_KEY, ["percent"]),
-        # Orca tells a progress bar's value as it grows (every second, as set up here); once
-        # read, the window shows the document received, changed and not saved yet.
-        Step("", ["100 percent", "Zelmora - NONAME.RDF* frame"]),
+        # Orca tells a progress bar's value as it grows (at most every second, as set up here,
+        # so the last one before the end may go unsaid); once read, the window shows the
+        # document received, changed and not saved yet.
+        Step("", ["percent", "percent", "Zelmora - NONAME.RDF* frame"]),
     ],
     profile="[Zelmora]\nCom=0\nComDevice={device}\nUseTemplate=1\nTemplateFile={template}\n"
             "AllowAnyFrequency=0\n",
