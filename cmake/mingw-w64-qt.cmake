@@ -1,12 +1,5 @@
-# Cross-compiling Qt and the programs for 64-bit Windows with Debian's MinGW-w64 (POSIX threads),
-# linked against the MinGW runtime DLLs that the Windows folder ships.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# Cross-compiling Qt and the programs for 64-bit Windows: the core's toolchain, but linked against
+# the MinGW runtime DLLs that the Windows folder ships, and finding the Qt packages of the cache.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "")
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)

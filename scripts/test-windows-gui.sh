@@ -17,9 +17,11 @@ win_dir=${2:-build-windows}
 
 bash scripts/install-deps.sh --windows-gui
 bash scripts/windows-build.sh "$win_dir"
-folder=$PWD/$win_dir/Zelmora
-cli=$PWD/$native/cli/zelmora-cli
-radio=$PWD/$native/tools/zelmora-radio
+win_dir=$(cd "$win_dir" && pwd)
+native=$(cd "$native" && pwd)
+folder=$win_dir/Zelmora
+cli=$native/cli/zelmora-cli
+radio=$native/tools/zelmora-radio
 for program in "$cli" "$radio"; do
     [ -x "$program" ] || { echo "test-windows-gui: $program is missing: make build first" >&2; exit 1; }
 done
@@ -144,7 +146,7 @@ else
 fi
 
 # --- the program on a virtual display ---------------------------------------------------------
-shots=$OLDPWD/$win_dir/screenshots
+shots=$win_dir/screenshots
 mkdir -p "$shots"
 
 shot() {

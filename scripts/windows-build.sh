@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-windows}
+mkdir -p "$build_dir"
+build_dir=$(cd "$build_dir" && pwd)
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 start=$(date +%s)
@@ -28,7 +30,7 @@ cmake -S . -B "$build_dir/program" -G Ninja "${launcher[@]}" -DCMAKE_TOOLCHAIN_F
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DZELMORA_BUILD_TESTS=OFF -DZELMORA_BUILD_BENCH=OFF \
-    -DZELMORA_ICON_RENDERER="$PWD/$host_dir/tools/zelmora-render-icon"
+    -DZELMORA_ICON_RENDERER="$host_dir/tools/zelmora-render-icon"
 cmake --build "$build_dir/program" -j "$jobs"
 built=$(date +%s)
 
