@@ -1,5 +1,6 @@
 #include "cli/backup.h"
 
+#include "model/path_text.h"
 #include "platform/backup_folder.h"
 #include "platform/fs_path.h"
 #include "platform/profile.h"
@@ -18,6 +19,21 @@ std::filesystem::path KeepBackup(const RadioDocument& document, BackupDirection 
             << '\n';
     }
     return result.file;
+}
+
+std::filesystem::path TemplateForWrite(const std::filesystem::path& templateFile,
+                                       std::ostream& err) {
+    if (!templateFile.empty()) {
+        return templateFile;
+    }
+    const platform::Profile profile;
+    const auto backup = NewestReadBackup(platform::ToFsPath(platform::BackupFolder(profile)));
+    if (!backup) {
+        return {};
+    }
+    err << "Template: " << ReadBackupDescription(backup->stamp) << " (" << PathToUtf8(backup->file)
+        << ")\n";
+    return backup->file;
 }
 
 } // namespace zelmora::cli

@@ -13,4 +13,9 @@ namespace zelmora::cli {
 std::filesystem::path KeepBackup(const RadioDocument& document, BackupDirection direction,
                                  std::ostream& err);
 
+// The template of a write: `templateFile` (--template) when given, else the newest read backup,
+// which holds this radio's own bytes (said on `err`), else none (empty).
+std::filesystem::path TemplateForWrite(const std::filesystem::path& templateFile,
+                                       std::ostream& err);
+
 } // namespace zelmora::cli

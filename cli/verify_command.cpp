@@ -1,6 +1,7 @@
 // zelmora-cli verify: reads the radio as Get data does and compares what it holds with a radio
 // data file, byte for byte; the file itself is never changed.
 
+#include "cli/backup.h"
 #include "cli/cli_support.h"
 #include "cli/command.h"
 #include "cli/radio_receive.h"
@@ -27,7 +28,8 @@ const Command kVerify{
     {{"",
       {PortOption(),
        {"template", OptionValue::FileName, "TEMPLATE.rdf",
-        "the template given to zelmora-cli write, if any"},
+        "the template given to zelmora-cli write, if any; without it\n"
+        "the newest read backup, as write takes it"},
        {"wait", OptionValue::Text, "SECONDS",
         "give up when the radio has not started sending by then"},
        TraceOption()}}},
@@ -63,8 +65,10 @@ int RunVerify(const Arguments& arguments, CommandIo& io) {
     if (!LoadRadioDataFile(sink, written, PathFromUtf8(file))) {
         return kExitFailure;
     }
-    if (link::UseTemplateFile(sink, !templateFile.empty(), PathFromUtf8(templateFile),
-                              written.image()) == link::TemplateStep::Refused) {
+    // The template write took: --template, else the newest read backup.
+    const std::filesystem::path templatePath = TemplateForWrite(PathFromUtf8(templateFile), io.err);
+    if (link::UseTemplateFile(sink, !templatePath.empty(), templatePath, written.image()) ==
+        link::TemplateStep::Refused) {
         return kExitFailure;
     }
     bool traceOk = true;

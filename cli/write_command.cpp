@@ -32,7 +32,8 @@ const Command kWrite{
       {PortOption(),
        {"template", OptionValue::FileName, "TEMPLATE.rdf",
         "take the radio-specific bytes from TEMPLATE, a radio data\n"
-        "file read from this radio"},
+        "file read from this radio; without it the newest read\n"
+        "backup serves, when there is one (named on standard error)"},
        TraceOption(),
        NoBackupOption()}}},
     "Each echoed byte is compared with the byte sent; when any differ, the write still\n"
@@ -66,9 +67,10 @@ int RunWrite(const Arguments& arguments, CommandIo& io) {
     if (!LoadRadioDataFile(sink, document, PathFromUtf8(file))) {
         return kExitFailure;
     }
-    // The same step as the write dialog's "OK", with the setting on when --template is given.
-    if (link::UseTemplateFile(sink, !templateFile.empty(), PathFromUtf8(templateFile),
-                              document.image()) == link::TemplateStep::Refused) {
+    // The same step as the write dialog's "OK"; without --template a read backup may serve.
+    const std::filesystem::path templatePath = TemplateForWrite(PathFromUtf8(templateFile), io.err);
+    if (link::UseTemplateFile(sink, !templatePath.empty(), templatePath, document.image()) ==
+        link::TemplateStep::Refused) {
         return kExitFailure;
     }
 

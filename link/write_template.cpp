@@ -49,6 +49,22 @@ TemplateStep UseTemplateFile(MessageSink& sink, bool useTemplate,
     return TemplateStep::Applied;
 }
 
+TemplateChoice ChooseTemplate(const std::filesystem::path& chosen,
+                              const std::filesystem::path& backupFolder) {
+    std::error_code error;
+    if (!chosen.empty() && std::filesystem::exists(chosen, error)) {
+        return {chosen, std::nullopt};
+    }
+    if (const auto backup = NewestReadBackup(backupFolder)) {
+        return {backup->file, backup->stamp};
+    }
+    return {chosen, std::nullopt};
+}
+
+std::string TemplateChoiceText(const TemplateChoice& choice) {
+    return choice.readOn ? ReadBackupDescription(*choice.readOn) : TemplateDisplayName(choice.path);
+}
+
 namespace {
 
 constexpr std::size_t kShownCharacters = 30;

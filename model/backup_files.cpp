@@ -147,6 +147,31 @@ BackupResult WriteBackup(const RadioDocument& document, const std::filesystem::p
     return result;
 }
 
+std::optional<FoundBackup> NewestReadBackup(const std::filesystem::path& folder) {
+    std::optional<FoundBackup> newest;
+    std::optional<BackupName> newestName;
+    std::error_code error;
+    if (folder.empty())
+        return newest;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const auto name = ParseBackupFileName(PathToUtf8(entry.path().filename()));
+        if (!name || name->direction != BackupDirection::Read || !entry.is_regular_file(error))
+            continue;
+        if (!newestName || NewerFirst(*name, *newestName)) {
+            newestName = name;
+            newest = FoundBackup{entry.path(), name->stamp};
+        }
+    }
+    return newest;
+}
+
+std::string ReadBackupDescription(const BackupStamp& stamp) {
+    char text[64];
+    std::snprintf(text, sizeof text, "read from the radio on %04d-%02d-%02d %02d:%02d", stamp.year,
+                  stamp.month, stamp.day, stamp.hour, stamp.minute);
+    return text;
+}
+
 std::string BackupWarning(const std::filesystem::path& folder, const std::string& reason) {
     return "The backup could not be written to " + PathToUtf8(folder) + ": " + reason + ".";
 }

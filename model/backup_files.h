@@ -53,6 +53,18 @@ struct BackupResult {
 BackupResult WriteBackup(const RadioDocument& document, const std::filesystem::path& folder,
                          BackupDirection direction, const BackupStamp& now);
 
+struct FoundBackup {
+    std::filesystem::path file;
+    BackupStamp stamp;
+};
+
+// The newest read backup in `folder` (by the moment in its name), or nothing when the folder
+// holds none or cannot be listed. Only a regular file counts.
+std::optional<FoundBackup> NewestReadBackup(const std::filesystem::path& folder);
+
+// How a read backup is named to the user: "read from the radio on 2026-12-31 14:02".
+std::string ReadBackupDescription(const BackupStamp& stamp);
+
 // The one warning a failed backup gives: the folder and the reason.
 std::string BackupWarning(const std::filesystem::path& folder, const std::string& reason);
 

@@ -15,4 +15,13 @@ std::filesystem::path ToFsPath(const QString& path) {
 #endif
 }
 
+QString FromFsPath(const std::filesystem::path& path) {
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.wstring());
+#else
+    const std::string& bytes = path.native();
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+#endif
+}
+
 } // namespace zelmora::platform

@@ -114,8 +114,9 @@ bool WriteDialog::applyTemplateFile() {
     // Back to the document's own bytes first: an earlier attempt may have put a template's in.
     link::ApplyTemplate(image_, documentImage_);
     platform::MessageBoxSink sink(widget());
-    return link::UseTemplateFile(sink, settings_.UseTemplate,
-                                 platform::ToFsPath(settings_.TemplateFile),
+    // Looked for again: a backup may have been made or a file removed since the dialog opened.
+    ShowTemplateName();
+    return link::UseTemplateFile(sink, settings_.UseTemplate, platform::ToFsPath(templatePath_),
                                  image_) != link::TemplateStep::Refused;
 }
 
@@ -128,7 +129,10 @@ void WriteDialog::browseTemplate() {
 }
 
 void WriteDialog::ShowTemplateName() {
-    setText(kIdTemplateName, TemplateNameText(settings_.TemplateFile));
+    const link::TemplateChoice choice = link::ChooseTemplate(
+        platform::ToFsPath(settings_.TemplateFile), platform::ToFsPath(settings_.BackupFolder));
+    templatePath_ = platform::FromFsPath(choice.path);
+    setText(kIdTemplateName, QString::fromStdString(link::TemplateChoiceText(choice)));
 }
 
 void WriteDialog::returnedToIdle() {

@@ -4,7 +4,9 @@
 // Ends with 0 when the whole image and its checksum byte went out and came back, else -1.
 //
 // With "Use template file" on, "OK" first loads the template file and puts its radio-specific
-// bytes into the image being sent (never into the document the user edits). The check box is
+// bytes into the image being sent (never into the document the user edits). When no template
+// file is chosen, or the chosen one is gone, the newest read backup serves and the dialog names
+// it ("read from the radio on 2026-12-31 14:02"). The check box is
 // stored in the profile as `UseTemplate` ("1"/"0") when "OK" finds it changed; a file chosen
 // with "Browse Template" is stored as `TemplateFile` at once.
 
@@ -35,6 +37,9 @@ struct TemplateSettings {
     QString& TemplateFile;
     const QString& DataDirectory; // where "Browse Template" starts
     platform::Profile& profile;   // receives `UseTemplate` and `TemplateFile`
+    // Where the read backups are: the newest serves when no template file is chosen or the
+    // chosen one is gone. Empty: none is looked for.
+    QString BackupFolder = {};
 };
 
 platform::DialogTemplate WriteDialogTemplate();
@@ -50,6 +55,7 @@ public:
     // link::CloneHost
     void returnedToIdle() override;
 
+    // Finds the template that "OK" would use and shows its name in control 104.
     void ShowTemplateName();
     // Echoed bytes of the last attempt that differed from the bytes sent.
     int echoMismatches() const;
@@ -69,6 +75,7 @@ private:
     // with it sends the document's own radio-specific bytes.
     std::array<std::uint8_t, kImageSize> documentImage_{};
     TemplateSettings settings_;
+    QString templatePath_;                // the file "OK" takes the template from, as last shown
     link::CloneWriter* writer_ = nullptr; // the transfer, owned by the base
     bool storedUseTemplate_ = true; // the value the profile holds, as far as this dialog knows
     std::function<void()> beforeSending_;

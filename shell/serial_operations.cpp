@@ -1,5 +1,6 @@
 // The main window's radio commands reach the serial port and the clone dialogs through here.
 
+#include "platform/backup_folder.h"
 #include "platform/serial/line_settings.h"
 #include "platform/serial/serial_link.h"
 #include "radio/port_setup.h"
@@ -31,9 +32,9 @@ bool RunCloneRead(QWidget* owner, platform::SerialLink& serialLink, CloneImage i
 
 bool RunCloneWrite(const Documents& documents, Settings& settings, platform::SerialLink& serialLink,
                    QWidget* owner, CloneImage image, std::function<void()> beforeSending) {
-    const radio::TemplateSettings templateSettings{settings.fromProfile.UseTemplate,
-                                                   settings.fromProfile.TemplateFile,
-                                                   documents.state.DataDirectory, settings.profile};
+    const radio::TemplateSettings templateSettings{
+        settings.fromProfile.UseTemplate, settings.fromProfile.TemplateFile,
+        documents.state.DataDirectory, settings.profile, platform::BackupFolder(settings.profile)};
     return radio::WriteToRadio(owner, serialLink, image, templateSettings,
                                std::move(beforeSending)) == 1;
 }

@@ -1,7 +1,9 @@
 #include "shell/startup.h"
 
+#include "platform/backup_folder.h"
 #include "platform/dialog.h"
 #include "platform/form_window.h"
+#include "platform/fs_path.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
@@ -84,7 +86,9 @@ std::unique_ptr<App> StartApplication(const QStringList& arguments) {
     OpenSerialPortAtStart(settings, app->serialLink, windows.ownerWindow());
     NewDocument(documents, windows);
     OpenCommandLineFile(documents, settings, windows);
-    if (settings.fromProfile.UseTemplate && settings.fromProfile.TemplateFile.isEmpty()) {
+    // A read backup holds this radio's own bytes and serves the first write as its template.
+    if (settings.fromProfile.UseTemplate && settings.fromProfile.TemplateFile.isEmpty() &&
+        !NewestReadBackup(platform::ToFsPath(platform::BackupFolder(settings.profile)))) {
         platform::showMessage(windows.ownerWindow(), QString::fromLatin1(kTemplateWarning),
                               QStringLiteral("Zelmora"), platform::MessageIcon::None);
     }

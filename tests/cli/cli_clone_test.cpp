@@ -128,6 +128,48 @@ TEST_F(CliCloneTest, WriteGivesTheRadioTheImageAndTheTemplatesBytes) {
     }
 }
 
+// Without --template the newest read backup serves, as in the program's write dialog, and the
+// tool says which file it took; --template still wins.
+TEST_F(CliCloneTest, WriteWithoutTemplateTakesTheNewestReadBackupAndSaysSo) {
+    RadioDocument backupDocument = test_support::PatternDocument(41);
+    RadioDocument templateDocument = test_support::PatternDocument(40);
+    const std::filesystem::path backups =
+        std::filesystem::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "zelmora" /
+        "backups";
+    std::filesystem::remove_all(backups); // reads of other tests in this process keep theirs
+    std::filesystem::create_directories(backups);
+    const auto backup = backups / "2026-12-31_140212_read.rdf";
+    std::filesystem::copy_file(folder.write("backup.rdf", backupDocument), backup);
+    const auto in = folder.write("in.rdf", document);
+    const auto templ = folder.write("template.rdf", templateDocument);
+    struct Case {
+        QStringList options;
+        const RadioDocument* bytesFrom;
+        bool named;
+    };
+    for (const Case& c : {Case{{}, &backupDocument, true},
+                          Case{{"--template", Q(templ)}, &templateDocument, false}}) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const auto saved = folder.path("got.rdf");
+        std::filesystem::remove(saved);
+        Radio radio({"receive", Q(saved), "--fast", "--delay", "0"});
+        const CliRun run = RunCli(QStringList{"write", "--port", radio.device, "--no-backup"} +
+                                  c.options + QStringList{Q(in)});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(Contains(run.err, "Template: read from the radio on 2026-12-31 14:02 (" +
+                                        backup.string() + ")\n"),
+                  c.named)
+            << run.err;
+        ASSERT_EQ(radio.process.waitForExit(), 0) << radio.process.standardError();
+        const auto got = RdfFolder::load(saved);
+        ASSERT_TRUE(got.has_value());
+        for (std::size_t i : {0, 1, 776, 777}) {
+            EXPECT_EQ(got->image()[i], c.bytesFrom->image()[i]) << "byte " << i;
+        }
+        EXPECT_EQ(got->image()[2], document.image()[2]);
+    }
+}
+
 TEST_F(CliCloneTest, WriteWithoutAWholeEchoIsASendDataError) {
     const auto in = folder.write("in.rdf", document);
     for (const QStringList& fault : {QStringList{"--no-echo"}, {"--echo-stop-after", "500"}}) {

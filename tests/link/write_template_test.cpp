@@ -90,6 +90,42 @@ TEST_F(UseTemplateFileTest, GoodFileGivesItsFourBytes) {
     EXPECT_EQ(image, before);
 }
 
+// Which file serves as the template: the chosen one while it is there, else the newest read
+// backup, else the chosen path as it is, so that the write says why it cannot go on.
+TEST_F(UseTemplateFileTest, AReadBackupServesWhenNoTemplateIsChosenOrTheChosenOneIsGone) {
+    const fs::path chosen = writeTemplate();
+    const fs::path backups = dir / "backups";
+    const fs::path gone = dir / "gone.rdf";
+    struct Case {
+        const char* name;
+        fs::path chosen;
+        bool backupPresent;
+        fs::path expected;
+        const char* shown;
+    };
+    const fs::path backup = backups / "2026-12-31_140205_read.rdf";
+    const Case cases[] = {
+        {"chosen and there", chosen, true, chosen, "own radio.rdf"},
+        {"none chosen", {}, true, backup, "read from the radio on 2026-12-31 14:02"},
+        {"chosen one gone", gone, true, backup, "read from the radio on 2026-12-31 14:02"},
+        {"none chosen, no backup", {}, false, {}, ""},
+        {"gone, no backup", gone, false, gone, "gone.rdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(backups);
+        if (c.backupPresent) {
+            fs::create_directories(backups);
+            std::ofstream(backups / "2026-12-31_150000_write.rdf") << "a write is no template";
+            fs::copy_file(chosen, backup);
+        }
+        const TemplateChoice choice = ChooseTemplate(c.chosen, backups);
+        EXPECT_EQ(choice.path, c.expected);
+        EXPECT_EQ(choice.readOn.has_value(), c.expected == backup);
+        EXPECT_EQ(TemplateChoiceText(choice), c.shown);
+    }
+}
+
 TEST(TemplateDisplayName, ShowsTheFileNameOrTheLastThirtyCharacters) {
     struct Case {
         const char* path;

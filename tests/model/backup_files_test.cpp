@@ -165,5 +165,27 @@ TEST_F(BackupFolderTest, AFolderThatCannotBeMadeGivesTheReason) {
     EXPECT_NE(warning.find(result.reason), std::string::npos) << warning;
 }
 
+TEST_F(BackupFolderTest, TheNewestReadBackupIsFoundByTheMomentInItsName) {
+    const fs::path folder = root / "backups";
+    fs::create_directories(folder);
+    // Newer writes, the user's own files and a folder named like a backup do not count; a later
+    // sequence of the same second is newer.
+    for (const char* name : {"2026-12-30_090000_read.rdf", "2026-12-31_140259_read.rdf",
+                             "2026-12-31_140259_read-2.rdf", "2026-12-31_150000_write.rdf",
+                             "zzzz.rdf", "2027-01-01_000000_readme.rdf"})
+        std::ofstream(folder / name) << "x";
+    fs::create_directories(folder / "2027-01-02_000000_read.rdf");
+    const auto newest = NewestReadBackup(folder);
+    ASSERT_TRUE(newest.has_value());
+    EXPECT_EQ(newest->file.filename().string(), "2026-12-31_140259_read-2.rdf");
+    EXPECT_EQ(ReadBackupDescription(newest->stamp), "read from the radio on 2026-12-31 14:02");
+
+    EXPECT_FALSE(NewestReadBackup(root / "missing").has_value());
+    fs::remove(folder / "2026-12-30_090000_read.rdf");
+    fs::remove(folder / "2026-12-31_140259_read.rdf");
+    fs::remove(folder / "2026-12-31_140259_read-2.rdf");
+    EXPECT_FALSE(NewestReadBackup(folder).has_value()) << "only writes and other files are left";
+}
+
 } // namespace
 } // namespace zelmora

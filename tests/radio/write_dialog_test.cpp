@@ -11,6 +11,8 @@
 #include "radio/write_dialog.h"
 #include "radio_test_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace zelmora::radio {
@@ -38,7 +40,9 @@ protected:
     }
     void TearDown() override { EXPECT_FALSE(watchdog.fired()); }
 
-    TemplateSettings settings() { return {useTemplate, templateFile, dataDirectory, profile}; }
+    TemplateSettings settings() {
+        return {useTemplate, templateFile, dataDirectory, profile, backupFolder};
+    }
     // A radio data file whose four template bytes differ from the document's.
     QString writeTemplateFile() {
         RadioDocument t = PatternDocument(9);
@@ -60,6 +64,7 @@ protected:
     bool useTemplate = false;
     QString templateFile;
     QString dataDirectory = profileFile.dir();
+    QString backupFolder = profileFile.dir() + QStringLiteral("/backups");
     RadioDocument document = PatternDocument(8); // the current document
     RadioDocument work = document;               // the copy that is sent
 };
@@ -180,6 +185,77 @@ TEST_F(WriteDialogTest, TemplateOnWithoutAFileSaysSoAndSendsNothing) {
     EXPECT_EQ(shown[0].caption, QStringLiteral("Zelmora"));
     EXPECT_EQ(shown[0].icon, MessageIcon::None);
     EXPECT_TRUE(pty.line.received().isEmpty());
+}
+
+// A first write: "Use template file" on, no template chosen (or the chosen one gone), and the
+// radio was read before, so its newest read backup holds the radio's own bytes.
+class WriteWithReadBackupTest : public WriteDialogTest,
+                                public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WriteWithReadBackupTest, TheNewestReadBackupServesAndIsNamed) {
+    useTemplate = true;
+    templateFile = QString::fromUtf8(GetParam());
+    if (!templateFile.isEmpty())
+        templateFile = profileFile.dir() + QLatin1Char('/') + templateFile;
+    ASSERT_TRUE(QDir().mkpath(backupFolder));
+    ASSERT_TRUE(QFile::rename(writeTemplateFile(),
+                              backupFolder + QStringLiteral("/2026-12-31_140212_read.rdf")));
+    CollectingMessageSink sink;
+    ASSERT_TRUE(WriteRadioDataFile(
+        sink, PatternDocument(11),
+        platform::ToFsPath(backupFolder + QStringLiteral("/2026-12-30_080000_read.rdf"))));
+    pty.line.echo = true;
+    DialogScript script;
+    script.then(kWriteDialog, [&](Dialog& d) {
+        EXPECT_EQ(d.text(kIdTemplateName),
+                  QStringLiteral("read from the radio on 2026-12-31 14:02"));
+        Click(d, platform::kIdOk);
+    });
+    script.then(kWriteDone, [&](Dialog& d) { Click(d, platform::kIdOk); });
+
+    const QString chosen = templateFile;
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 1);
+    RadioDocument expected = document;
+    expected.image()[0] = 0xA1;
+    expected.image()[1] = 0xB2;
+    expected.image()[776] = 0xC3;
+    expected.image()[777] = 0xD4;
+    EXPECT_EQ(pty.line.received(), CloneStream(expected.image()));
+    EXPECT_TRUE(platform::testing::shownMessages().empty());
+    // Offered, not chosen: the profile keeps what the user chose (a backup may be pruned).
+    EXPECT_EQ(templateFile, chosen);
+    EXPECT_FALSE(profile.read(QStringLiteral("TemplateFile")).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Template, WriteWithReadBackupTest, ::testing::Values("", "gone.rdf"),
+                         [](const auto& info) {
+                             return std::string(*info.param ? "ChosenOneGone" : "NoneChosen");
+                         });
+
+TEST_F(WriteDialogTest, BrowseTemplateStillChoosesAnotherThanTheBackup) {
+    useTemplate = true;
+    ASSERT_TRUE(QDir().mkpath(backupFolder));
+    RadioDocument backup = PatternDocument(11);
+    CollectingMessageSink sink;
+    ASSERT_TRUE(WriteRadioDataFile(
+        sink, backup,
+        platform::ToFsPath(backupFolder + QStringLiteral("/2026-12-31_140212_read.rdf"))));
+    const QString chosen = writeTemplateFile();
+    platform::testing::queueFileChoice(chosen);
+    pty.line.echo = true;
+    DialogScript script;
+    script.then(kWriteDialog, [&](Dialog& d) {
+        EXPECT_EQ(d.text(kIdTemplateName),
+                  QStringLiteral("read from the radio on 2026-12-31 14:02"));
+        Click(d, kIdBrowseTemplate);
+        EXPECT_EQ(d.text(kIdTemplateName), QStringLiteral("my radio.rdf"));
+        Click(d, platform::kIdOk);
+    });
+    script.then(kWriteDone, [&](Dialog& d) { Click(d, platform::kIdOk); });
+
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 1);
+    EXPECT_EQ(pty.line.received().left(2), QByteArray("\xA1\xB2", 2)) << "the chosen file's bytes";
+    EXPECT_EQ(templateFile, chosen);
 }
 
 TEST_F(WriteDialogTest, TemplateBytesGoIntoTheOutgoingImageAndItsChecksum) {

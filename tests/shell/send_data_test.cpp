@@ -8,10 +8,13 @@
 #include "platform/fs_path.h"
 #include "platform/serial/serial_link.h"
 #include "radio/port_dialog.h"
+#include "radio/write_dialog.h"
 #include "shell/commands.h"
 #include "shell/main_panel.h"
 #include "shell/radio_commands.h"
 #include "tests/shell/radio_command_fixture.h"
+
+#include <QDir>
 
 namespace zelmora::shell::test {
 namespace {
@@ -98,6 +101,41 @@ TEST_F(SendDataTest, WithTheTemplateTheRadioGetsTheTemplatesFourBytes) {
     EXPECT_TRUE(Messages().empty());
     expectDocumentUnchanged(document);
     // The stand-in ends well only with the checksum of the image as sent.
+    expectRadioReceived(expected);
+}
+
+// The first write after a read: the template is on and none is chosen, so the read's backup
+// serves, and the write dialog names it.
+TEST_F(SendDataTest, WithoutATemplateFileTheNewestReadBackupServes) {
+    const QString device = startReceivingRadio();
+    ASSERT_FALSE(device.isEmpty());
+    const RadioDocument document = RadioContents(52);
+    RadioDocument backup = RadioContents(53);
+    QByteArray expected = ImageBytes(document);
+    std::uint8_t value = 0xA1;
+    for (const std::size_t offset : kTemplateOffsets) {
+        backup.image()[offset] = value;
+        expected[static_cast<qsizetype>(offset)] = static_cast<char>(value);
+        value = static_cast<std::uint8_t>(value + 0x11);
+    }
+    const QString backups = path(QStringLiteral("backups"));
+    ASSERT_TRUE(QDir().mkpath(backups));
+    writeRadioFile(QStringLiteral("backups/2026-12-31_140212_read.rdf"), &backup);
+
+    openDocument(document, "[Zelmora]\nUseTemplate=1\nBackupDir=" + backups.toUtf8() +
+                               "\nComDevice=" + device.toUtf8() + "\n");
+    DialogScript script;
+    script.then(kWriteDialog, [](platform::Dialog& d) {
+        EXPECT_EQ(d.text(radio::kIdTemplateName),
+                  QStringLiteral("read from the radio on 2026-12-31 14:02"));
+        Click(d, platform::kIdOk);
+    });
+    script.then(kWriteDone, [](platform::Dialog& d) { Click(d, platform::kIdOk); });
+    trigger(command::kSendData);
+
+    EXPECT_EQ(script.shown(), (std::vector<QString>{kWriteDialog, kWriteDone}));
+    EXPECT_TRUE(Messages().empty());
+    expectDocumentUnchanged(document);
     expectRadioReceived(expected);
 }
 

@@ -98,6 +98,30 @@ TEST_F(StartupTest, UseTemplateOffOrATemplateFileMeansNoWarning) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A read backup holds the radio's own bytes and serves the first write; a write backup does not.
+struct BackupCase {
+    const char* file;
+    bool warned;
+};
+
+class StartupBackupTest : public StartupTest, public ::testing::WithParamInterface<BackupCase> {};
+
+TEST_P(StartupBackupTest, TheTemplateWarningOnlyWhenNoReadBackupCanServe) {
+    const QString backups = path(QStringLiteral("backups"));
+    writeProfileText("[Zelmora]\nBackupDir=" + backups.toUtf8() + "\n");
+    ASSERT_TRUE(QDir().mkpath(backups));
+    writeRadioFile(QStringLiteral("backups/") + QLatin1String(GetParam().file));
+    startKeepingMessages();
+    EXPECT_EQ(Messages().size(), GetParam().warned ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, StartupBackupTest,
+                         ::testing::Values(BackupCase{"2026-12-31_140212_read.rdf", false},
+                                           BackupCase{"2026-12-31_140212_write.rdf", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.warned ? "OnlyAWrite" : "ARead");
+                         });
+
 TEST_F(StartupTest, MainWindowFitsThePanelAndCannotBeResized) {
     App& a = start();
     MainWindow* window = a.windows.mainWindow();
