@@ -1,6 +1,7 @@
 #include "shell/radio_commands.h"
 
 #include "link/received_image.h"
+#include "model/new_document.h"
 #include "platform/backup_folder.h"
 #include "platform/fs_path.h"
 #include "platform/message_box.h"
@@ -39,14 +40,17 @@ void GetDataFromRadio(Documents& documents, Settings& settings, platform::Serial
                       const Windows& windows) {
     if (!ConfirmSaveChanges(documents, settings, windows))
         return;
-    NewDocument(documents, windows);
     QWidget* owner = windows.ownerWindow();
     if (!serialLink.isOpen() && RunPortSetup(settings, serialLink, owner) != 1)
         return;
-    documents.workBuffer = documents.currentDocument;
+    // The read fills a new document of its own: the open one stays until the image has arrived
+    // and passed its checks, so a cancelled or failed read loses nothing.
+    MakeNewDocument(documents.workBuffer);
     if (!RunCloneRead(owner, serialLink, documents.workBuffer.image()))
         return;
-    documents.currentDocument = documents.workBuffer;
+    const RadioDocument received = documents.workBuffer;
+    NewDocument(documents, windows);
+    documents.currentDocument = received;
     documents.markModified();
     link::TakeChannelNamesFromAlphaTags(documents.currentDocument);
     DocumentToPanel(documents, windows);

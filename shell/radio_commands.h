@@ -21,9 +21,10 @@ namespace zelmora::shell {
 struct Settings;
 class Windows;
 
-// Command 105: the save-changes prompt, a new document, the port dialog when no port is open,
-// then the read into the work buffer; on success the image becomes the (still untitled, now
-// modified) current document and the channel names are taken from the alpha tags.
+// Command 105: the save-changes prompt, the port dialog when no port is open, then the read into
+// a new document in the work buffer; only on success does it become the current document (new,
+// untitled, modified), with the channel names taken from the alpha tags. A cancelled or failed
+// read leaves the open document as it was.
 void GetDataFromRadio(Documents& documents, Settings& settings, platform::SerialLink& serialLink,
                       const Windows& windows);
 // Command 106 (the panel has been copied into the document by the dispatcher): the current

@@ -132,7 +132,7 @@ TEST_F(GetDataTest, CancelAtTheSavePromptKeepsTheDocument) {
 }
 
 // The prompt let the command go on (Yes saved the change first, No dropped it); then no port
-// is open and the port dialog is cancelled.
+// is open and the port dialog is cancelled: the open document stays as the prompt left it.
 struct PromptCase {
     const char* name;
     MessageAnswer answer;
@@ -143,11 +143,13 @@ struct PromptCase {
 class GetDataAfterPromptTest : public GetDataTest,
                                public ::testing::WithParamInterface<PromptCase> {};
 
-TEST_P(GetDataAfterPromptTest, CancelledPortDialogLeavesTheNewDocument) {
+TEST_P(GetDataAfterPromptTest, CancelledPortDialogLeavesTheOpenDocument) {
     writeProfileText("[Zelmora]\nUseTemplate=0\n");
     startWithChangedDocument();
     ASSERT_FALSE(app().serialLink.isOpen());
     const QString file = app().documents.state.CurrentPath;
+    RadioDocument changed = RadioContents(kOpenedSeed);
+    changed.image()[img::kAutoPowerOff] = kChangedPowerOff;
 
     DialogScript script;
     script.then(kPortDialog,
@@ -156,10 +158,12 @@ TEST_P(GetDataAfterPromptTest, CancelledPortDialogLeavesTheNewDocument) {
     trigger(command::kGetData);
 
     EXPECT_EQ(script.shown(), std::vector<QString>{kPortDialog});
-    EXPECT_TRUE(app().documents.currentDocument == NewDocumentBytes());
-    EXPECT_EQ(windowTitle(), kNewTitle);
-    EXPECT_FALSE(app().documents.state.Modified);
-    EXPECT_TRUE(app().documents.state.Untitled);
+    EXPECT_EQ(ImageBytes(app().documents.currentDocument), ImageBytes(changed));
+    EXPECT_EQ(windowTitle(), GetParam().saved ? QStringLiteral("Zelmora - mine.rdf")
+                                              : QStringLiteral("Zelmora - mine.rdf*"));
+    EXPECT_EQ(app().documents.state.Modified, !GetParam().saved);
+    EXPECT_FALSE(app().documents.state.Untitled);
+    EXPECT_EQ(app().documents.state.CurrentPath, file);
     RadioDocument onDisk;
     CollectingMessageSink sink;
     ASSERT_TRUE(LoadRadioDataFile(sink, onDisk, platform::ToFsPath(file)));
@@ -173,27 +177,58 @@ INSTANTIATE_TEST_SUITE_P(Answers, GetDataAfterPromptTest,
                                            PromptCase{"No", MessageAnswer::No, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GetDataTest, AFailedReadLeavesTheNewDocument) {
-    const RadioDocument radio = RadioContents(42);
-    ASSERT_NO_FATAL_FAILURE(startRadio(radio, {"--bad-checksum"}));
-    const RadioDocument opened = RadioContents(4);
-    start({writeRadioFile(QStringLiteral("mine.rdf"), &opened)});
+// A read that does not bring a good image: the open, changed document stays with its title,
+// contents and modified state (the prompt was answered No, so the change is still unsaved).
+struct UnfinishedRead {
+    const char* name;
+    std::vector<std::string> radioOptions;
+    std::vector<QString> messages; // shown by the read, each answered Cancel
+    friend void PrintTo(const UnfinishedRead& c, std::ostream* out) { *out << c.name; }
+};
+
+class GetDataUnfinishedTest : public GetDataTest,
+                              public ::testing::WithParamInterface<UnfinishedRead> {};
+
+TEST_P(GetDataUnfinishedTest, LeavesTheOpenDocumentAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(startRadio(RadioContents(42), GetParam().radioOptions));
+    startWithChangedDocument();
     ASSERT_TRUE(app().serialLink.isOpen());
+    RadioDocument changed = RadioContents(kOpenedSeed);
+    changed.image()[img::kAutoPowerOff] = kChangedPowerOff;
 
     DialogScript script;
-    script.then(kReadDialog, [&](platform::Dialog&) { standIn().type("\n"); });
+    const bool cancelled = GetParam().messages.empty();
+    script.then(kReadDialog, [&](platform::Dialog& d) {
+        if (cancelled)
+            radio::test::Click(d, platform::kIdCancel);
+        else
+            standIn().type("\n");
+    });
+    platform::testing::queueMessageAnswer(MessageAnswer::No); // the save-changes prompt
     platform::testing::queueMessageAnswer(MessageAnswer::Cancel);
     trigger(command::kGetData);
 
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text, QStringLiteral("Checksum Error"));
-    EXPECT_EQ(Messages()[0].caption, QStringLiteral("Communications Error"));
-    EXPECT_EQ(Messages()[0].buttons, MessageButtons::RetryCancel);
-    EXPECT_TRUE(app().documents.currentDocument == NewDocumentBytes());
-    EXPECT_EQ(windowTitle(), kNewTitle);
-    EXPECT_FALSE(app().documents.state.Modified);
-    EXPECT_TRUE(app().documents.state.Untitled);
+    std::vector<QString> shown;
+    for (const auto& message : Messages())
+        shown.push_back(message.text);
+    std::vector<QString> expected{QStringLiteral("mine.rdf has been changed.\nSave file before "
+                                                 "closing?")};
+    expected.insert(expected.end(), GetParam().messages.begin(), GetParam().messages.end());
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(ImageBytes(app().documents.currentDocument), ImageBytes(changed));
+    EXPECT_TRUE(app().documents.currentDocument == changed) << "names and comments too";
+    EXPECT_EQ(windowTitle(), QStringLiteral("Zelmora - mine.rdf*"));
+    EXPECT_TRUE(app().documents.state.Modified);
+    EXPECT_FALSE(app().documents.state.Untitled);
+    EXPECT_EQ(app().windows.panel()->selection(panel_id::kAutoPowerOff), kChangedPowerOff);
 }
+
+INSTANTIATE_TEST_SUITE_P(Reads, GetDataUnfinishedTest,
+                         ::testing::Values(UnfinishedRead{"Cancelled", {}, {}},
+                                           UnfinishedRead{"BadChecksum",
+                                                          {"--bad-checksum"},
+                                                          {QStringLiteral("Checksum Error")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zelmora::shell::test

@@ -354,18 +354,18 @@ TEST_F(StartupTest, GetDataCancelledInThePromptLeavesTheDocument) {
     EXPECT_EQ(Messages().size(), 1u);
 }
 
-TEST_F(StartupTest, GetDataWithoutAPortLeavesTheNewDocument) {
+TEST_F(StartupTest, GetDataWithoutAPortLeavesTheOpenDocument) {
     const QString file = writeRadioFile("rig.rdf");
     App& a = start({file});
     changeSomething();
     seam::queueMessageAnswer(MessageAnswer::No);
     seam::setDialogShownHook([](platform::Dialog& d) { d.endDialog(-1); }); // the port dialog
     DispatchCommand(a, command::kGetData);
-    EXPECT_EQ(a.documents.state.CurrentFileName, "NONAME.RDF");
-    EXPECT_TRUE(a.documents.state.Untitled);
-    EXPECT_FALSE(a.documents.state.Modified);
-    EXPECT_EQ(a.documents.currentDocument, NewDocumentBytes());
-    EXPECT_EQ(a.windows.mainWindow()->windowTitle(), "Zelmora - NONAME.RDF");
+    EXPECT_EQ(a.documents.state.CurrentFileName, "rig.rdf");
+    EXPECT_FALSE(a.documents.state.Untitled);
+    EXPECT_TRUE(a.documents.state.Modified) << "the change answered No is still unsaved";
+    EXPECT_FALSE(a.documents.currentDocument == NewDocumentBytes());
+    EXPECT_EQ(a.windows.mainWindow()->windowTitle(), "Zelmora - rig.rdf*");
 }
 
 TEST_F(StartupTest, ActivationRestoresAMinimizedWindowAndRaisesTheOpenDialog) {
