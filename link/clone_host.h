@@ -28,6 +28,8 @@ struct CloneMessage {
     std::string_view text;
     CloneMessageKind kind;
     bool retryAllowed;
+    // Below the text, which stays as it is: what happened and what to do. Empty for none.
+    std::string_view detail = {};
 };
 
 // The transfer tick: the time-outs of both transfers are counted in these.

@@ -45,7 +45,7 @@ void CloneReader::onTick() {
         const std::int16_t taken = timeout_;
         timeout_ = static_cast<std::int16_t>(timeout_ - 1);
         if (taken == 0) {
-            if (!endAndMaybeRetry(kReceiveTimeout)) {
+            if (!endAndMaybeRetry(kReceiveTimeout, kReadStoppedDetail)) {
                 return;
             }
             state_ = State::WaitingForFirstByte;
@@ -82,7 +82,7 @@ bool CloneReader::receiveStep() {
             return true;
         }
         state_ = State::WaitingForFirstByte;
-        endAndMaybeRetry(kChecksumError);
+        endAndMaybeRetry(kChecksumError, kBadChecksumDetail);
         return true;
     }
 

@@ -23,13 +23,13 @@ bool PrepareTransfer(ClonePort& port, CloneHost& host) {
 }
 
 bool EndTransfer(ClonePort& port, CloneHost& host, std::optional<std::string_view> message,
-                 bool retryAllowed) {
+                 bool retryAllowed, std::string_view detail) {
     host.stopTick();
     port.disableNotifications();
     if (!message) {
         return true;
     }
-    return host.showMessage({*message, CloneMessageKind::Transfer, retryAllowed});
+    return host.showMessage({*message, CloneMessageKind::Transfer, retryAllowed, detail});
 }
 
 void CloneTransfer::onPortFailure(std::string_view detail) {
@@ -59,9 +59,10 @@ bool CloneTransfer::prepare() {
     return running_;
 }
 
-bool CloneTransfer::end(std::optional<std::string_view> message, bool retryAllowed) {
+bool CloneTransfer::end(std::optional<std::string_view> message, bool retryAllowed,
+                        std::string_view detail) {
     running_ = false;
-    return EndTransfer(port_, host_, message, retryAllowed);
+    return EndTransfer(port_, host_, message, retryAllowed, detail);
 }
 
 void CloneTransfer::finish(CloneOutcome outcome) {
@@ -75,8 +76,8 @@ void CloneTransfer::finish(CloneOutcome outcome) {
     host_.finished(outcome);
 }
 
-bool CloneTransfer::endAndMaybeRetry(std::string_view message) {
-    if (end(message, true) && prepare()) {
+bool CloneTransfer::endAndMaybeRetry(std::string_view message, std::string_view detail) {
+    if (end(message, true, detail) && prepare()) {
         return true;
     }
     finish(CloneOutcome::Failure);

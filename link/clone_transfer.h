@@ -30,9 +30,9 @@ namespace zelmora::link {
 bool PrepareTransfer(ClonePort& port, CloneHost& host);
 
 // Stops the tick and the notifications; then, with a message, shows it as a transfer error.
-// Returns true when there was no message or the user chose Retry.
+// Returns true when there was no message or the user chose Retry. The detail goes below it.
 bool EndTransfer(ClonePort& port, CloneHost& host, std::optional<std::string_view> message,
-                 bool retryAllowed);
+                 bool retryAllowed, std::string_view detail = {});
 
 class CloneTransfer {
 public:
@@ -61,11 +61,12 @@ public:
 
 protected:
     bool prepare();
-    bool end(std::optional<std::string_view> message, bool retryAllowed);
+    bool end(std::optional<std::string_view> message, bool retryAllowed,
+             std::string_view detail = {});
     void finish(CloneOutcome outcome);
     // Ends the attempt with a message that allows Retry; on Retry prepares again. Returns true
     // when the transfer goes on, false when it has finished with Failure.
-    bool endAndMaybeRetry(std::string_view message);
+    bool endAndMaybeRetry(std::string_view message, std::string_view detail = {});
     bool accepting() const { return running_ && !isFinished(); }
 
     ClonePort& port_;

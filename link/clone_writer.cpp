@@ -61,7 +61,9 @@ void CloneWriter::onTick() {
         const std::int16_t taken = timeout_;
         timeout_ = static_cast<std::int16_t>(timeout_ - 1);
         if (taken == 0) {
-            failAttempt(kSendDataError);
+            // Nothing back at all is a different fault from a radio that stopped part way.
+            const bool answered = acknowledged_ > 0 || returned_ > 0;
+            failAttempt(kSendDataError, answered ? kWriteStoppedDetail : kNoAnswerDetail);
             if (!accepting()) {
                 return;
             }
@@ -155,8 +157,8 @@ void CloneWriter::countEchoMismatches(std::span<const std::uint8_t> echoed) {
 }
 
 // After "Send data error" or "Write data error": back to idle, ready for another "OK".
-void CloneWriter::failAttempt(std::string_view message) {
-    end(message, false);
+void CloneWriter::failAttempt(std::string_view message, std::string_view detail) {
+    end(message, false, detail);
     state_ = State::Idle;
     phase_ = 0;
     host_.setProgress(0);

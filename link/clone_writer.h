@@ -61,7 +61,7 @@ private:
     int blockSize() const { return WriteSchedule[static_cast<std::size_t>(phase_)].blockSize; }
     bool receiveStep();
     void receiveAll();
-    void failAttempt(std::string_view message);
+    void failAttempt(std::string_view message, std::string_view detail = {});
     void countEchoMismatches(std::span<const std::uint8_t> echoed);
 
     ConstCloneImage image_;

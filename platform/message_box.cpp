@@ -139,9 +139,12 @@ private:
 };
 
 MessageAnswer runBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
-                     MessageButtons buttons) {
+                     MessageButtons buttons, const QString& detail) {
     const FocusReturn focusReturn(owner);
     CaptionedBox box(qtIcon(icon), caption, text, owner);
+    if (!detail.isEmpty()) {
+        box.setInformativeText(detail);
+    }
     if (owner != nullptr) {
         box.setWindowModality(Qt::WindowModal);
     }
@@ -169,12 +172,12 @@ MessageAnswer runBox(QWidget* owner, const QString& text, const QString& caption
 } // namespace
 
 MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& caption,
-                          MessageIcon icon, MessageButtons buttons) {
+                          MessageIcon icon, MessageButtons buttons, const QString& detail) {
     const QString shownCaption = caption.isEmpty() ? QStringLiteral("Error") : caption;
     Seam& s = seam();
-    s.shown.push_back({text, shownCaption, icon, buttons, owner});
+    s.shown.push_back({text, shownCaption, icon, buttons, owner, detail});
     if (!s.scripted) {
-        return runBox(owner, text, shownCaption, icon, buttons);
+        return runBox(owner, text, shownCaption, icon, buttons, detail);
     }
     if (s.answers.empty()) {
         return dismissAnswer(buttons);

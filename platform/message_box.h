@@ -16,8 +16,11 @@ using zelmora::MessageButtons;
 using zelmora::MessageIcon;
 
 // An empty caption shows as "Error", the platform's caption for a box without one of its own.
+// A detail, when given, stands below the text in the box's ordinary font: what happened and what
+// to do, under a text that must stay as it is.
 MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& caption,
-                          MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
+                          MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,
+                          const QString& detail = QString());
 
 // Shows each message in a box owned by `owner` (which may be null).
 class MessageBoxSink final : public MessageSink {
@@ -37,6 +40,7 @@ struct ShownMessage {
     MessageIcon icon;
     MessageButtons buttons;
     QWidget* owner;
+    QString detail; // empty when the box has none
 };
 
 // From the first call on, message boxes are not shown: each takes the next queued answer, or,

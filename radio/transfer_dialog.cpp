@@ -147,7 +147,7 @@ bool TransferDialog::showMessage(const link::CloneMessage& message) {
         message.retryAllowed ? platform::MessageButtons::RetryCancel : platform::MessageButtons::Ok;
     const platform::MessageAnswer answer = platform::showMessage(
         widget(), FromView(message.text), FromView(link::kCommunicationsErrorCaption),
-        platform::MessageIcon::None, buttons);
+        platform::MessageIcon::None, buttons, FromView(message.detail));
     return message.retryAllowed && answer == platform::MessageAnswer::Retry;
 }
 

@@ -40,9 +40,10 @@ platform::DialogTemplate WriteDialogTemplate() {
          platform::kNoStyle, 0},
         {kIdBrowseTemplate, ControlKind::PushButton, QStringLiteral("Browse Template"), 114, 75, 64,
          14, platform::kNoStyle, 0},
-        {-1, ControlKind::Static, QStringLiteral("Template:"), 24, 91, 37, 8, platform::kAlignRight,
+        // Wide enough for a read backup's name ("read from the radio on 2026-12-31 14:02").
+        {-1, ControlKind::Static, QStringLiteral("Template:"), 8, 91, 37, 8, platform::kAlignRight,
          0},
-        {kIdTemplateName, ControlKind::Static, QStringLiteral("None"), 67, 91, 105, 8,
+        {kIdTemplateName, ControlKind::Static, QStringLiteral("None"), 49, 91, 140, 8,
          platform::kNoStyle, 0},
         {kIdProgress, ControlKind::OwnerDrawButton, QString(), 32, 105, 129, 15,
          platform::kDisabled, 0},

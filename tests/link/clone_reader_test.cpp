@@ -126,6 +126,7 @@ struct FailureCase {
     const char* name;
     std::string_view message;
     void (*provoke)(CloneReaderTest&);
+    std::string_view detail = {}; // what the box adds below the message
 };
 
 class CloneReaderFailureTest : public CloneReaderTest,
@@ -137,6 +138,7 @@ TEST_P(CloneReaderFailureTest, RetryStartsOverFromByteZero) {
     GetParam().provoke(*this);
 
     ASSERT_EQ(host.shownTexts(), std::vector<std::string>{std::string(GetParam().message)});
+    EXPECT_EQ(host.shown()[0].detail, GetParam().detail);
     EXPECT_TRUE(host.shown()[0].retryAllowed);
     EXPECT_FALSE(reader.isFinished());
     EXPECT_EQ(reader.state(), State::WaitingForFirstByte);
@@ -171,14 +173,16 @@ const FailureCase kFailures[] = {
      [](CloneReaderTest& t) {
          t.arriveAndNotify(0, 2000);
          t.ticks(4);
-     }},
+     },
+     kReadStoppedDetail},
     {"WrongChecksum", kChecksumError,
      [](CloneReaderTest& t) {
          auto bytes = Transmission(t.sent);
          bytes.back() = static_cast<std::uint8_t>(bytes.back() + 1);
          t.port.arrive(bytes);
          t.reader.onBytesWaiting();
-     }},
+     },
+     kBadChecksumDetail},
     {"LineErrorWhileReceiving", kBadReceiveData,
      [](CloneReaderTest& t) {
          t.arriveAndNotify(0, 100);

@@ -160,6 +160,7 @@ TEST_F(CloneWriterTest, NoEchoFailsOnTheEleventhTickAndGoesBackToIdle) {
 
     ASSERT_EQ(host.shown().size(), 1u);
     EXPECT_EQ(host.shown()[0].text, kSendDataError);
+    EXPECT_EQ(host.shown()[0].detail, kWriteStoppedDetail) << "the first block had come back";
     EXPECT_EQ(host.shown()[0].kind, CloneMessageKind::Transfer);
     EXPECT_FALSE(host.shown()[0].retryAllowed);
     EXPECT_FALSE(writer.isFinished());
@@ -191,7 +192,24 @@ TEST_F(CloneWriterTest, MissingChecksumEchoTimesOut) {
     EXPECT_TRUE(host.shown().empty());
     writer.onTick();
     EXPECT_EQ(host.shownTexts(), std::vector<std::string>{std::string(kSendDataError)});
+    EXPECT_EQ(host.shown()[0].detail, kWriteStoppedDetail);
     EXPECT_EQ(writer.state(), State::Idle);
+}
+
+// Not a byte back: the cable, the port or the radio's mode, not a write that stopped part way.
+// A few bytes of the first block are an answer.
+TEST_F(CloneWriterTest, NothingBackAtAllIsNoAnswerNotAWriteStoppedPartWay) {
+    startSending();
+    ticks(11);
+    ASSERT_EQ(host.shownTexts(), std::vector<std::string>{std::string(kSendDataError)});
+    EXPECT_EQ(host.shown()[0].detail, kNoAnswerDetail);
+
+    ASSERT_TRUE(writer.send()); // "OK" again; two bytes of the first block come back
+    echoBytes(2);
+    ticks(11);
+    ASSERT_EQ(host.shown().size(), 2u);
+    EXPECT_EQ(host.shown()[1].text, kSendDataError);
+    EXPECT_EQ(host.shown()[1].detail, kWriteStoppedDetail);
 }
 
 TEST_F(CloneWriterTest, BlockThePortDoesNotTakeWholeIsAWriteDataError) {

@@ -18,13 +18,15 @@ public:
         CloneMessageKind kind;
         bool retryAllowed;
         bool tickRunningWhileShown;
+        std::string detail;
     };
 
     void startTick() override { ticking_ = true; }
     void stopTick() override { ticking_ = false; }
     void setProgress(std::int32_t position) override { progress_.push_back(position); }
     bool showMessage(const CloneMessage& message) override {
-        shown_.push_back({std::string(message.text), message.kind, message.retryAllowed, ticking_});
+        shown_.push_back({std::string(message.text), message.kind, message.retryAllowed, ticking_,
+                          std::string(message.detail)});
         if (answers_.empty()) {
             return false;
         }

@@ -95,6 +95,24 @@ TEST_F(MessageBoxSeam, TheRealBoxShowsTheCaptionIconAndButtonsAsked) {
     EXPECT_EQ(buttons.size(), 2);
 }
 
+TEST_F(MessageBoxSeam, TheRealBoxShowsItsDetailBelowTheTextThatStaysAsItIs) {
+    QString text;
+    QString detail;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        detail = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    showMessage(nullptr, QStringLiteral("Send data error"), QStringLiteral("Communications Error"),
+                MessageIcon::None, MessageButtons::Ok, QStringLiteral("What to do."));
+    EXPECT_EQ(text, QStringLiteral("Send data error"));
+    EXPECT_EQ(detail, QStringLiteral("What to do."));
+    ASSERT_EQ(testing::shownMessages().size(), 1u);
+    EXPECT_EQ(testing::shownMessages()[0].detail, QStringLiteral("What to do."));
+}
+
 // Shows a real box and presses its first button once it is up; returns where it stood.
 QRect geometryOfRealBox(QWidget* owner, const QString& text, const QString& caption) {
     QRect shownAt;

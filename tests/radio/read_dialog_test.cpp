@@ -80,6 +80,10 @@ TEST_F(ReadDialogTest, ChecksumErrorOffersRetryAndTheRetryStartsAgainAtByteZero)
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QStringLiteral("Checksum Error"));
+    EXPECT_EQ(
+        shown[0].detail,
+        QStringLiteral("The whole image arrived, but its checksum is wrong: noise on the line "
+                       "damaged it. Choose Retry and read the radio again."));
     EXPECT_EQ(shown[0].caption, QStringLiteral("Communications Error"));
     EXPECT_EQ(shown[0].buttons, MessageButtons::RetryCancel);
 }
@@ -112,6 +116,9 @@ TEST_F(ReadDialogTest, ARadioThatStopsSendingTimesOut) {
 
     EXPECT_EQ(ReadFromRadio(nullptr, pty.serialLink, work.image()), 0);
     EXPECT_EQ(shownTexts(), std::vector<QString>{QStringLiteral("Receive Timeout")});
+    EXPECT_EQ(platform::testing::shownMessages()[0].detail,
+              QStringLiteral("The radio stopped sending part way. Check the cable, choose Retry "
+                             "and start the radio's clone sending mode again."));
 }
 
 TEST_F(ReadDialogTest, AVanishedDeviceEndsTheReadWithItsMessageOnce) {

@@ -115,9 +115,41 @@ TEST_F(WriteDialogTest, NoEchoIsASendErrorAfterWhichTheWriteCanStartOver) {
     const auto& shown = platform::testing::shownMessages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QStringLiteral("Send data error"));
+    EXPECT_EQ(shown[0].detail,
+              QStringLiteral("The radio did not answer at all. Check the cable and the port (Radio "
+                             "> Com port setup), and that the radio is waiting in its clone "
+                             "receiving mode, then click OK to write again."));
     EXPECT_EQ(shown[0].caption, QStringLiteral("Communications Error"));
     EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(pty.line.received(), Bytes(document.image()).left(4) + CloneStream(document.image()));
+}
+
+TEST_F(WriteDialogTest, ARadioThatStopsAnsweringPartWayMayHoldPartOfTheImage) {
+    std::unique_ptr<Poll> afterError;
+    pty.line.echo = true;
+    pty.line.onReceived = [&](const QByteArray&) {
+        if (pty.line.received().size() >= 100)
+            pty.line.echo = false; // the radio stops taking the image
+    };
+    DialogScript script;
+    script.then(kWriteDialog, [&](Dialog& d) {
+        Click(d, platform::kIdOk);
+        afterError = std::make_unique<Poll>([&] {
+            if (platform::testing::shownMessages().empty())
+                return false;
+            Click(d, platform::kIdCancel);
+            return true;
+        });
+    });
+
+    EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()), 0);
+    const auto& shown = platform::testing::shownMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Send data error"));
+    EXPECT_EQ(shown[0].detail,
+              QStringLiteral("The radio stopped answering part way: it may now hold part of the "
+                             "new image. Write again before using it: start its clone receiving "
+                             "mode once more and click OK."));
 }
 
 TEST_F(WriteDialogTest, TemplateSwitchedOffAfterAFailedAttemptSendsTheDocumentsOwnBytes) {

@@ -119,6 +119,29 @@ void WriteDialog(Shooter& shooter, shell::App& app) {
     });
 }
 
+// The first write after a read: no template file chosen, so the read's backup serves and the
+// dialog names it.
+void WriteDialogTemplateFound(Shooter& shooter, shell::App& app) {
+    platform::SerialLink* serialLink = shooter.silentLink();
+    QTemporaryDir backups;
+    if (serialLink == nullptr || !backups.isValid()) {
+        return;
+    }
+    CollectingMessageSink sink;
+    WriteRadioDataFile(
+        sink, app.documents.currentDocument,
+        PathFromUtf8(backups.filePath(QStringLiteral("2026-12-31_140212_read.rdf")).toStdString()));
+    RadioDocument scratch = app.documents.currentDocument;
+    bool useTemplate = true;
+    QString noTemplateFile;
+    const radio::TemplateSettings settings{useTemplate, noTemplateFile,
+                                           app.documents.state.DataDirectory, app.settings.profile,
+                                           backups.path()};
+    shooter.shootDialog(Png("write_dialog_template_found"), platform::kIdCancel, [&] {
+        radio::WriteDialog(scratch.image(), *serialLink, settings).exec(app.windows.mainWindow());
+    });
+}
+
 void WriteCompletedDialog(Shooter& shooter, shell::App& app) {
     shooter.shootDialog(Png("write_completed_dialog"), platform::kIdOk,
                         [&] { radio::WriteDoneDialog().exec(app.windows.mainWindow()); });
@@ -274,12 +297,35 @@ void TemplateWarning(Shooter& shooter, shell::App& app) {
     });
 }
 
-void CommunicationsError(Shooter& shooter, shell::App& app) {
-    shooter.shootModalWindow(Png("communications_error"), [&] {
-        platform::showMessage(app.windows.ownerWindow(), FromView(link::kReceiveTimeout),
+// Each clone error box as the transfers show it: the text, and below it what happened and what
+// to do.
+void ShootCloneError(Shooter& shooter, shell::App& app, const char* name, std::string_view text,
+                     std::string_view detail, platform::MessageButtons buttons) {
+    shooter.shootModalWindow(Png(name), [&] {
+        platform::showMessage(app.windows.ownerWindow(), FromView(text),
                               FromView(link::kCommunicationsErrorCaption),
-                              platform::MessageIcon::None, platform::MessageButtons::RetryCancel);
+                              platform::MessageIcon::None, buttons, FromView(detail));
     });
+}
+
+void CommunicationsError(Shooter& shooter, shell::App& app) {
+    ShootCloneError(shooter, app, "communications_error", link::kReceiveTimeout,
+                    link::kReadStoppedDetail, platform::MessageButtons::RetryCancel);
+}
+
+void ChecksumError(Shooter& shooter, shell::App& app) {
+    ShootCloneError(shooter, app, "checksum_error", link::kChecksumError, link::kBadChecksumDetail,
+                    platform::MessageButtons::RetryCancel);
+}
+
+void SendDataErrorNoAnswer(Shooter& shooter, shell::App& app) {
+    ShootCloneError(shooter, app, "send_data_error_no_answer", link::kSendDataError,
+                    link::kNoAnswerDetail, platform::MessageButtons::Ok);
+}
+
+void SendDataErrorPartWay(Shooter& shooter, shell::App& app) {
+    ShootCloneError(shooter, app, "send_data_error_part_way", link::kSendDataError,
+                    link::kWriteStoppedDetail, platform::MessageButtons::Ok);
 }
 
 QWidget* HelpWindow() {
@@ -423,6 +469,7 @@ constexpr Scene kScenes[] = {
     {"setup_port_dialog", PortDialog},
     {"read_dialog", ReadDialog},
     {"write_dialog", WriteDialog},
+    {"write_dialog_template_found", WriteDialogTemplateFound},
     {"write_completed_dialog", WriteCompletedDialog},
     {"edit_memory_dialog", EditMemoryDialog},
     {"bank_allocation_dialog", BankAllocationDialog},
@@ -436,6 +483,9 @@ constexpr Scene kScenes[] = {
     {"debug_window", DebugWindow},
     {"template_warning", TemplateWarning},
     {"communications_error", CommunicationsError},
+    {"checksum_error", ChecksumError},
+    {"send_data_error_no_answer", SendDataErrorNoAnswer},
+    {"send_data_error_part_way", SendDataErrorPartWay},
     {"help_window", HelpContents},
     {"help_search", HelpSearch},
     {"channel_list", ChannelList},
