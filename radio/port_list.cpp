@@ -36,16 +36,6 @@ bool SamePort(const platform::PortSelection& a, const platform::PortSelection& b
 #endif
 }
 
-[[maybe_unused]] bool IsPresent(const std::vector<PresentPort>& present, const QString& device) {
-    return std::any_of(present.begin(), present.end(), [&](const PresentPort& port) {
-#ifdef Q_OS_WIN
-        return port.systemLocation.compare(device, Qt::CaseInsensitive) == 0;
-#else
-        return CanonicalDevice(port.systemLocation) == CanonicalDevice(device);
-#endif
-    });
-}
-
 QString NumberedPortText(int number) {
 #ifdef Q_OS_WIN
     return QStringLiteral("COM%1").arg(number);
@@ -99,12 +89,9 @@ std::vector<PortListEntry> BuildPortList(const std::vector<PresentPort>& present
                                          const platform::PortSelection& current) {
     std::vector<PortListEntry> entries;
     entries.push_back({QStringLiteral("None"), {}});
+    // COM1 to COM9 whether or not their device is there now: a port chosen by number stays
+    // where the user expects it.
     for (int number = 1; number <= kListedNumberedPorts; ++number) {
-#ifndef Q_OS_WIN
-        if (!IsPresent(present, platform::NumberedPortDevice(number))) {
-            continue;
-        }
-#endif
         entries.push_back({NumberedPortText(number), {number, {}}});
     }
     for (const PresentPort& port : present) {

@@ -1,8 +1,8 @@
 #pragma once
-// The ports the port dialog offers: "None", the numbered ports COM1 to COM9 (on Windows always;
-// elsewhere those whose on-board device is present), every other serial device present (USB
-// adapters with their description), and the chosen port when none of these is it (a typed path,
-// an adapter that is unplugged now).
+// The ports the port dialog offers, built afresh each time it opens: "None", the numbered ports
+// COM1 to COM9 (always; elsewhere than on Windows each with its on-board device), every other
+// serial device present (USB adapters with their description, built-in ports above COM9), and
+// the chosen port when none of these is it (a typed path, an adapter that is unplugged now).
 //
 // A USB adapter is kept under its /dev/serial/by-id name where the system gives one: that name
 // stays the same when the adapter is plugged in again, its /dev/ttyUSBn name need not.

@@ -1,8 +1,10 @@
 // The main window's radio commands reach the serial port and the clone dialogs through here.
 
 #include "platform/backup_folder.h"
+#include "platform/message_box.h"
 #include "platform/serial/line_settings.h"
 #include "platform/serial/serial_link.h"
+#include "radio/port_at_start.h"
 #include "radio/port_setup.h"
 #include "radio/radio_link.h"
 #include "session/documents.h"
@@ -13,6 +15,12 @@ namespace zelmora::shell {
 
 bool OpenSerialPortAtStart(Settings& settings, platform::SerialLink& serialLink, QWidget* owner) {
     radio::LoadPortSelection(settings.profile, serialLink);
+    // The usual case at start: the cable's adapter is not plugged in yet.
+    if (const QString notThere = radio::PortNotThereMessage(serialLink.selection());
+        !notThere.isEmpty()) {
+        platform::showMessage(owner, notThere, QString(), platform::MessageIcon::None);
+        return false;
+    }
     return radio::OpenPortShowingErrors(owner, serialLink, serialLink.selection(),
                                         platform::kCloneLineSettings) == 1;
 }

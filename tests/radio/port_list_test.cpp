@@ -23,18 +23,19 @@ const std::vector<PresentPort> kPresent = {
     {QStringLiteral("/dev/ttyACM0"), QString()},
 };
 
-TEST(PortList, NumberedPortsOnlyWherePresentThenTheOtherDevices) {
+TEST(PortList, ComOneToNineAlwaysThenTheOtherDevicesPresent) {
     const auto entries = BuildPortList(kPresent, {});
-    EXPECT_EQ(Texts(entries), (std::vector<QString>{
-                                  QStringLiteral("None"),
-                                  QStringLiteral("COM1 (/dev/ttyS0)"),
-                                  QStringLiteral("COM13 (/dev/ttyS12)"),
-                                  QStringLiteral("/dev/ttyUSB0 - FT232R USB UART"),
-                                  QStringLiteral("/dev/ttyACM0"),
-                              }));
+    std::vector<QString> expected{QStringLiteral("None")};
+    for (int n = 1; n <= 9; ++n)
+        expected.push_back(QStringLiteral("COM%1 (/dev/ttyS%2)").arg(n).arg(n - 1));
+    expected.push_back(QStringLiteral("COM13 (/dev/ttyS12)"));
+    expected.push_back(QStringLiteral("/dev/ttyUSB0 - FT232R USB UART"));
+    expected.push_back(QStringLiteral("/dev/ttyACM0"));
+    EXPECT_EQ(Texts(entries), expected);
     EXPECT_EQ(entries[1].selection, (PortSelection{1, {}}));
-    EXPECT_EQ(entries[2].selection, (PortSelection{13, {}}));
-    EXPECT_EQ(entries[4].selection, (PortSelection{0, QStringLiteral("/dev/ttyACM0")}));
+    EXPECT_EQ(entries[2].selection, (PortSelection{2, {}})) << "listed though not present";
+    EXPECT_EQ(entries[10].selection, (PortSelection{13, {}}));
+    EXPECT_EQ(entries[12].selection, (PortSelection{0, QStringLiteral("/dev/ttyACM0")}));
 }
 
 TEST(PortList, TheChosenPortIsListedEvenWhenItIsNotPresent) {
@@ -46,9 +47,9 @@ TEST(PortList, TheChosenPortIsListedEvenWhenItIsNotPresent) {
                           Case{{0, QStringLiteral("/dev/serial/by-id/usb-gone")},
                                QStringLiteral("/dev/serial/by-id/usb-gone")}}) {
         const auto entries = BuildPortList(kPresent, c.current);
-        ASSERT_EQ(entries.size(), 6u);
+        ASSERT_EQ(entries.size(), 14u);
         EXPECT_EQ(entries.back().text, c.listedAs);
-        EXPECT_EQ(FindPortEntry(entries, c.current), 5);
+        EXPECT_EQ(FindPortEntry(entries, c.current), 13);
     }
 }
 
@@ -57,7 +58,8 @@ TEST(PortList, APortIsFoundUnderEitherOfItsNames) {
     EXPECT_EQ(FindPortEntry(entries, {0, QStringLiteral("/dev/ttyS0")}), 1);
     EXPECT_EQ(FindPortEntry(entries, {1, {}}), 1);
     EXPECT_EQ(FindPortEntry(entries, {}), 0);
-    EXPECT_EQ(FindPortEntry(entries, {3, {}}), -1);
+    EXPECT_EQ(FindPortEntry(entries, {0, QStringLiteral("/dev/ttyS2")}), 3);
+    EXPECT_EQ(FindPortEntry(entries, {10, {}}), -1);
 }
 #else
 TEST(PortList, ComOneToNineAlwaysThenTheOtherPorts) {

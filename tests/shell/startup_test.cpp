@@ -122,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(Backups, StartupBackupTest,
                              return std::string(info.param.warned ? "OnlyAWrite" : "ARead");
                          });
 
+TEST_F(StartupTest, APortThatIsNotThereAtStartIsOneSentenceSayingWhatToDo) {
+    const QString missing = path(QStringLiteral("ttyUSB0"));
+    writeProfileText("[Zelmora]\nTemplateFile=t.rdf\nComDevice=" + missing.toUtf8() + "\n");
+    startKeepingMessages();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, missing + QStringLiteral(" is not there: plug in the cable's "
+                                                           "adapter or choose another port in "
+                                                           "Radio > Com port setup"));
+    EXPECT_EQ(Messages()[0].caption, QStringLiteral("Error"));
+    EXPECT_FALSE(app().serialLink.isOpen());
+}
+
 TEST_F(StartupTest, MainWindowFitsThePanelAndCannotBeResized) {
     App& a = start();
     MainWindow* window = a.windows.mainWindow();
