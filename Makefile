@@ -4,10 +4,13 @@ ASAN_DIR ?= build-asan
 WINDOWS_CORE_DIR ?= build-windows-core
 WINDOWS_DIR ?= build-windows
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Ninja keeps every core busy where the Makefile generator runs targets one after another. A
+# build folder made before with another generator keeps it.
+GENERATOR ?= Ninja
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test test-a11y test-asan test-windows-core windows test-windows-gui fuzz bench screenshots package test-package clean format check-format
+.PHONY: all deps build programs run test test-a11y test-asan test-windows-core windows test-windows-gui fuzz bench screenshots package test-package clean format check-format
 
 all: build
 
@@ -15,12 +18,17 @@ deps:
 	@bash scripts/install-deps.sh
 
 $(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -G "$(GENERATOR)" $(CMAKE_FLAGS)
 
+# Everything: the programs, the tests and the benchmarks.
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the programs (zelmora, zelmora-cli, zelmora-radio): what `make run` needs.
+programs: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target programs
+
+run: programs
 	@bash scripts/run.sh $(BUILD_DIR)
 
 test: build
@@ -32,7 +40,7 @@ test-a11y: build
 	@python3 scripts/test-a11y.py $(BUILD_DIR)
 
 test-asan: deps
-	cmake -S . -B $(ASAN_DIR) -DZELMORA_SANITIZE=ON -DZELMORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(ASAN_DIR) $(if $(wildcard $(ASAN_DIR)/CMakeCache.txt),,-G "$(GENERATOR)") -DZELMORA_SANITIZE=ON -DZELMORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 300 -j $(JOBS)

@@ -17,7 +17,7 @@ set -euo pipefail
 case "${1:-}" in
 "")
     packages=(
-        build-essential cmake pkg-config
+        build-essential cmake ninja-build pkg-config
         qt6-base-dev qt6-serialport-dev libqt6svg6
         libgtest-dev libgmock-dev googletest libbenchmark-dev
         clang libclang-rt-14-dev
