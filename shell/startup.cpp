@@ -7,6 +7,7 @@
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
+#include "platform/startup_probe.h"
 #include "shell/app.h"
 #include "shell/app_icon.h"
 #include "shell/command_line.h"
@@ -169,6 +170,8 @@ int RunZelmora(int argc, char** argv) {
     app = StartApplication(arguments);
     QObject::connect(app->windows.mainWindow(), &MainWindow::closed, &qtApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
+    if (platform::StartupProbeRequested())
+        platform::ReportStartupOnceShown(app->windows.mainWindow());
 
     const int result = QApplication::exec();
     EndApplication(*app);

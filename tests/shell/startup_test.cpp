@@ -169,6 +169,22 @@ TEST_F(StartupTest, TheHelpWindowShowsTheProgramsIconToo) {
     platform::closeHelp();
 }
 
+// The icon decodes its pictures only when a size is asked for; each size is the rendered PNG.
+TEST(ProgramIcon, OffersEverySizeAsItsRenderedPicture) {
+    const QIcon icon = Ft3000Icon();
+    QList<QSize> sizes;
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        sizes.append(QSize(side, side));
+    EXPECT_EQ(icon.availableSizes(), sizes);
+    for (int side : {16, 48, 256}) {
+        SCOPED_TRACE(side);
+        const QImage rendered(QStringLiteral(":/icons/zelmora-%1.png").arg(side));
+        ASSERT_FALSE(rendered.isNull());
+        EXPECT_EQ(icon.pixmap(side).toImage().convertToFormat(rendered.format()), rendered);
+    }
+    EXPECT_EQ(icon.pixmap(40).size(), QSize(40, 40)) << "scaled from the next larger picture";
+}
+
 TEST_F(StartupTest, MenuBarHasTheMenusInOrderWithTheVfoPopup) {
     App& a = start();
     QStringList titles;
