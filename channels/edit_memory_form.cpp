@@ -81,7 +81,14 @@ int EditMemoryForm::checkedDirection() const {
 
 void EditMemoryForm::RefreshFrequencies(bool reformatShift) {
     const std::int32_t rx = ReadFrequency(text(kRxFrequency));
-    const std::int32_t shift = ReadShiftField();
+    std::int32_t shift = ReadShiftField();
+    // A blank channel's 600 kHz becomes the 70 cm shift where the user sees it, before OK.
+    if (const std::int32_t repeater =
+            ShiftForOffset(opened_, shiftChosen_, checkedDirection(), rx, shift, bandMemory_);
+        repeater != shift) {
+        shift = repeater;
+        reformatShift = true;
+    }
     if (reformatShift) {
         ShowShiftField(shift);
     }
@@ -134,7 +141,8 @@ bool EditMemoryForm::onInit() {
                         Q(ChannelLabel(work_, channel_))));
     check(kRxref, record->rxref());
     check(kTxref, record->txref());
-    showChannel(ShowChannel(work_, channel_, bandMemory_));
+    opened_ = ShowChannel(work_, channel_, bandMemory_);
+    showChannel(opened_);
     focus(kRxFrequency);
     selectText(kRxFrequency, 0, -1);
     return false;
@@ -202,8 +210,10 @@ bool EditMemoryForm::onCommand(int id, Notification notification) {
         return true;
     case kShift:
         if (notification == Notification::EditChanged) {
+            shiftChosen_ = true;
             RefreshFrequencies(false);
         } else if (notification == Notification::SelectionChanged) {
+            shiftChosen_ = true;
             const QString item = itemText(kShift, selection(kShift));
             if (!item.isEmpty()) {
                 setText(kShift, item);

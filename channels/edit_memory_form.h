@@ -43,7 +43,8 @@ public:
 
 private:
     // Reads receive, shift and transmit, derives transmit from the offset button and shows
-    // both frequencies again (rounded); with `reformatShift` the shift box is rewritten too.
+    // both frequencies again (rounded); with `reformatShift` the shift box is rewritten too,
+    // as it is when a blank channel's 600 kHz gives way to the 70 cm shift (ShiftForOffset).
     void RefreshFrequencies(bool reformatShift);
     std::int32_t ReadShiftField() const;
     void ShowShiftField(std::int32_t shift);
@@ -60,6 +61,8 @@ private:
     int channel_;
     BandMemory& bandMemory_;
     EditOptions options_;
+    ChannelShown opened_;      // what the dialog opened with
+    bool shiftChosen_ = false; // the user has typed or picked a shift
 };
 
 } // namespace zelmora::channels

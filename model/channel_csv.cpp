@@ -267,7 +267,8 @@ void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
     } else if (duplex == "-" || duplex == "+") {
         r.edit().offset = duplex == "-" ? kOffsetMinus : kOffsetPlus;
         if (!hasOffset) {
-            r.refuse("Offset", "a shift is needed with Duplex '" + duplex + "'");
+            // The shift the edit dialog shows: the channel's own, or for a blank one the band's
+            // (600 kHz on 2 m, 5 MHz on 70 cm; TypeChannelEdit).
             return;
         }
         if (const auto s = shift()) {

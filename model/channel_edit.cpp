@@ -299,6 +299,17 @@ ChannelShown ShowChannel(const RadioDocument& document, int channel, const BandM
     return shown;
 }
 
+std::int32_t ShiftForOffset(const ChannelShown& opened, bool shiftChosen, int direction,
+                            std::int32_t rx, std::int32_t shift, const BandMemory& bandMemory) {
+    const bool repeater = direction == kOffsetMinus || direction == kOffsetPlus;
+    const bool blankDefault = opened.blank && opened.shift == BandMemory::kInitial[kBandVhf].shift;
+    if (!repeater || shiftChosen || !blankDefault || shift != opened.shift || rx == 0 ||
+        FrequencyBand(rx) != kBandUhf) {
+        return shift;
+    }
+    return bandMemory[kBandUhf].shift;
+}
+
 TypedChannelEdit TypeChannelEdit(const RadioDocument& document, int channel,
                                  const BandMemory& bandMemory, const ChannelEdit& typed) {
     TypedChannelEdit result;
@@ -312,16 +323,22 @@ TypedChannelEdit TypeChannelEdit(const RadioDocument& document, int channel,
     // The dialog opens with the focus on Receive; leaving Receive or Transmit works the
     // frequencies out again, clicking an offset button does so at once.
     enum class Focus { Rx, Tx, Other } focus = Focus::Rx;
+    const bool shiftChosen = typed.shift.has_value();
+    // As the dialog refreshes: the frequencies worked out, then a 70 cm repeater's shift.
+    const auto refresh = [&] {
+        f.shift = ShiftForOffset(shown, shiftChosen, f.direction, f.rx, f.shift, bandMemory);
+        f.refresh(true);
+    };
     const auto moveFocus = [&](Focus to) {
         if (focus != to && focus != Focus::Other) {
-            f.refresh(true);
+            refresh();
         }
         focus = to;
     };
     if (typed.offset && *typed.offset != f.direction && *typed.offset >= kOffsetSimplex &&
         *typed.offset <= kOffsetSeparateTx) {
         f.direction = *typed.offset;
-        f.refresh(true);
+        refresh();
     }
     if (typed.shift) {
         moveFocus(Focus::Other);

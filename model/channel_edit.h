@@ -120,6 +120,14 @@ std::int32_t ReadShiftText(std::string_view text);
 std::int32_t DerivedTransmit(int direction, std::int32_t rx, std::int32_t shift,
                              std::int32_t typed);
 
+// The shift the shift field shows once the frequencies are worked out again (an offset button
+// clicked, a frequency field left). A blank channel opens with the 2 m shift of 600 kHz; while
+// that is still what the field shows and no shift has been chosen, Minus or Plus with a UHF
+// receive frequency puts the UHF band's shift there instead (5 MHz unless this run stored
+// another), so that 442.100 does not transmit on 442.700. Otherwise `shift` as it is.
+std::int32_t ShiftForOffset(const ChannelShown& opened, bool shiftChosen, int direction,
+                            std::int32_t rx, std::int32_t shift, const BandMemory& bandMemory);
+
 // A field the dialog has disabled for this channel: the change cannot be made there.
 struct UnavailableField {
     ChannelField field;

@@ -323,6 +323,54 @@ TEST_F(EditMemory, TheShiftBoxIsReadAtOnceAndRewrittenWhenAFrequencyFieldIsLeft)
     EXPECT_EQ(text(kTxFrequency), "147.940");
 }
 
+// A blank memory opens with the 2 m shift of 600 kHz. Minus or Plus for a 70 cm frequency puts
+// the UHF shift in the field before OK, whichever comes first; a shift the user chose, the
+// band memory's, or a programmed channel's own is kept.
+TEST_F(EditMemory, MinusOrPlusOnSeventyCentimetresReplacesTheBlankChannelsTwoMetreShift) {
+    const struct {
+        const char* name;
+        bool programmed;        // channel 5 holds 146.000 with Minus and 600 kHz
+        const char* shiftPick;  // chosen in the shift box first, or null
+        std::int32_t uhfMemory; // the UHF band memory's shift
+        bool offsetFirst;       // Minus clicked before the frequency is typed
+        const char* rx;
+        const char* shift; // shown before OK
+        const char* tx;
+    } cases[] = {
+        {"UHF, offset after", false, nullptr, 500000, false, "442.1", "5 MHz", "437.100"},
+        {"UHF, offset first", false, nullptr, 500000, true, "442.1", "5 MHz", "437.100"},
+        {"VHF", false, nullptr, 500000, false, "146.94", "600 kHz", "146.340"},
+        {"UHF, 600 kHz picked", false, "600 kHz", 500000, false, "442.1", "600 kHz", "441.500"},
+        {"UHF, 1 MHz picked", false, "1 MHz", 500000, false, "442.1", "1 MHz", "441.100"},
+        {"UHF, band memory", false, nullptr, 160000, false, "442.1", "1.600 MHz", "440.500"},
+        {"programmed", true, nullptr, 500000, false, "442.1", "600 kHz", "441.500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeNewDocument(work);
+        bands = BandMemory();
+        bands[kBandUhf].shift = c.uhfMemory;
+        if (c.programmed)
+            Program(work, 5, k146_000, kOffsetMinus, 60000);
+        EditMemoryForm& f = open(5);
+        if (c.shiftPick)
+            choose(kShift, c.shiftPick);
+        if (c.offsetFirst)
+            click(kMinusButton);
+        enter(kRxFrequency, c.rx);
+        if (c.offsetFirst)
+            ASSERT_TRUE(f.userFocus(kPageCode));
+        else
+            click(kMinusButton);
+        EXPECT_EQ(text(kShift), c.shift);
+        EXPECT_EQ(text(kTxFrequency), c.tx);
+        ASSERT_EQ(ok(), kEditChanged);
+        const ConstMemoryChannel stored = *ChannelAt(work, 5);
+        EXPECT_EQ(stored.offsetDirection(), kOffsetMinus);
+        EXPECT_EQ(FormatShift(stored.shiftOrTx()), c.shift);
+    }
+}
+
 TEST_F(EditMemory, ToneBoxesExcludeEachOther) {
     const struct {
         std::vector<int> clicks;

@@ -2,6 +2,7 @@
 // exported text, and the diff that names every byte.
 
 #include "model/channel_csv.h"
+#include "model/channel_edit.h"
 #include "model/channel_numbering.h"
 #include "model/csv_table.h"
 #include "model/document_diff.h"
@@ -176,6 +177,35 @@ TEST(ChannelCsvImport, ReadsTheSameRowAsEachSpreadsheetSavesIt) {
     }
 }
 
+// A "-" or "+" row without an Offset takes the shift the edit dialog shows: 600 kHz for an
+// empty channel on 2 m, 5 MHz on 70 cm.
+TEST(ChannelCsvImport, ARepeaterRowWithoutAnOffsetTakesItsBandsShift) {
+    const struct {
+        const char* row;
+        std::int32_t shift;
+    } cases[] = {
+        {"5,,146.94,-,,,,,,FM,5,", 60000},
+        {"5,,442.1,+,,,,,,FM,25,", 500000},
+        {"5,,442.1,+,1.6,,,,,FM,25,", 160000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const ChannelCsvPlan plan = PlanChannelImport(
+            std::string("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                        "Mode,TStep,Skip\n") +
+                c.row + "\n",
+            std::nullopt);
+        ASSERT_EQ(plan.rows.size(), 1u);
+        ASSERT_FALSE(plan.rows[0].refusal);
+        RadioDocument document = testing::NewDocument();
+        BandMemory bands;
+        const TypedChannelEdit typed = TypeChannelEdit(document, 5, bands, plan.rows[0].edit);
+        ASSERT_EQ(ApplyChannelEdit(document, 5, typed.edit, bands, false).result,
+                  ChannelEditResult::Changed);
+        EXPECT_EQ(ChannelAt(document, 5)->shiftOrTx(), c.shift);
+    }
+}
+
 TEST(ChannelCsvImport, RefusesWhatTheRadioCannotHold) {
     struct Case {
         const char*
@@ -188,7 +218,6 @@ TEST(ChannelCsvImport, RefusesWhatTheRadioCannotHold) {
         {"5,,,,,,,,,FM,5,", "row 2, Frequency: a receive frequency is needed"},
         {"5,,146.52,-,0.6x,,,,,FM,5,", "row 2, Offset: '0.6x' is not a shift in MHz"},
         {"5,,146.52,off,,,,,,FM,5,", "row 2, Duplex: the radio has no transmit inhibit"},
-        {"5,,146.52,+,,,,,,FM,5,", "row 2, Offset: a shift is needed with Duplex '+'"},
         {"5,,146.52,-,150,,,,,FM,5,",
          "row 2, Offset: 150 MHz is a larger shift than the radio holds"},
         {"5,,1.0,-,5,,,,,FM,5,",

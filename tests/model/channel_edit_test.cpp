@@ -145,5 +145,48 @@ TEST(ChannelEdit, TheTransmitFieldTakesTextOnlyWithASeparateTransmitFrequency) {
     EXPECT_EQ(typed.edit.tx, 14700000);
 }
 
+// zelmora-cli edit and the import click the offset before they type the receive frequency:
+// a blank channel's 600 kHz becomes the UHF shift all the same once receive is UHF, unless a
+// shift was given; a programmed channel keeps its own.
+TEST(ChannelEdit, MinusOrPlusOnSeventyCentimetresTakesTheUhfShiftOnABlankChannel) {
+    const struct {
+        const char* name;
+        bool programmed;
+        std::int32_t rx;
+        int offset;
+        std::optional<std::int32_t> shift;
+        std::int32_t stored;
+    } cases[] = {
+        {"UHF minus", false, 44210000, kOffsetMinus, {}, 500000},
+        {"UHF plus", false, 44210000, kOffsetPlus, {}, 500000},
+        {"UHF simplex", false, 44210000, kOffsetSimplex, {}, 60000}, // no repeater, no change
+        {"VHF minus", false, 14694000, kOffsetMinus, {}, 60000},
+        {"UHF, 600 kHz given", false, 44210000, kOffsetMinus, 60000, 60000},
+        {"UHF, programmed", true, 44210000, kOffsetMinus, {}, 60000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RadioDocument document = testing::NewDocument();
+        if (c.programmed) {
+            const MemoryChannel r = *ChannelAt(document, 5);
+            r.setProgrammed(true);
+            r.setRxFrequency(14600000);
+            r.setOffsetDirection(kOffsetMinus);
+            r.setShiftOrTx(60000);
+            SetChannelInUse(document, 5, true);
+        }
+        BandMemory bands;
+        ChannelEdit edit;
+        edit.rx = c.rx;
+        edit.offset = c.offset;
+        edit.shift = c.shift;
+        const TypedChannelEdit typed = TypeChannelEdit(document, 5, bands, edit);
+        ASSERT_FALSE(typed.unavailable);
+        ASSERT_EQ(ApplyChannelEdit(document, 5, typed.edit, bands, false).result,
+                  ChannelEditResult::Changed);
+        EXPECT_EQ(ChannelAt(document, 5)->shiftOrTx(), c.stored);
+    }
+}
+
 } // namespace
 } // namespace zelmora
