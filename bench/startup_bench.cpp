@@ -2,7 +2,8 @@
 // window with the same menus and a label and against a bare window: each program is started
 // afresh (offscreen platform, a profile of its own that asks for no port and shows no box) until
 // it reports that its window is shown (platform/startup_probe.h). Prints the median of each and
-// the ratios; always exits 0.
+// the ratios, by the clock and by the processor time the start took (which a busy machine
+// disturbs less); always exits 0.
 //
 // Usage: zelmora_startup_bench [RUNS]
 
@@ -18,15 +19,32 @@
 #include <optional>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Millis = std::chrono::duration<double, std::milli>;
 
 struct Start {
-    double milliseconds = 0;
+    double milliseconds = 0;    // until the window is shown
+    double cpuMilliseconds = 0; // user and system time of the whole run
     long residentKb = 0;
 };
+
+// User and system time of the children that have ended, in milliseconds.
+double ChildrenCpuMilliseconds() {
+#ifdef Q_OS_UNIX
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+#else
+    return 0;
+#endif
+}
 
 struct Subject {
     const char* name;
@@ -48,6 +66,7 @@ QProcessEnvironment ProbeEnvironment(const QTemporaryDir& home) {
 
 // One start; nothing when the program did not report.
 std::optional<Start> StartOnce(const Subject& subject, const QProcessEnvironment& environment) {
+    const double cpuBefore = ChildrenCpuMilliseconds();
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -64,7 +83,8 @@ std::optional<Start> StartOnce(const Subject& subject, const QProcessEnvironment
                      process.readAllStandardError().constData());
         return std::nullopt;
     }
-    return Start{Millis(shown - begin).count(), output.mid(6).trimmed().toLong()};
+    return Start{Millis(shown - begin).count(), ChildrenCpuMilliseconds() - cpuBefore,
+                 output.mid(6).trimmed().toLong()};
 }
 
 template <typename T> T Median(std::vector<T> values) {
@@ -97,26 +117,31 @@ int main(int argc, char** argv) {
     for (const Subject& subject : subjects) {
         StartOnce(subject, environment); // warms the file cache
         std::vector<double> times;
+        std::vector<double> cpu;
         std::vector<long> resident;
         for (int i = 0; i < runs; ++i) {
             // In turn with nothing else, so a busy moment of the machine is not one subject's.
             if (const auto start = StartOnce(subject, environment)) {
                 times.push_back(start->milliseconds);
+                cpu.push_back(start->cpuMilliseconds);
                 resident.push_back(start->residentKb);
             }
         }
         if (times.empty()) {
             return 0;
         }
-        medians.push_back({Median(times), Median(resident)});
-        std::printf("%-36s window shown after %7.1f ms, resident %6.1f MB (median of %d)\n",
-                    subject.name, medians.back().milliseconds,
+        medians.push_back({Median(times), Median(cpu), Median(resident)});
+        std::printf("%-36s shown after %6.1f ms, processor %6.1f ms, resident %5.1f MB "
+                    "(median of %d)\n",
+                    subject.name, medians.back().milliseconds, medians.back().cpuMilliseconds,
                     static_cast<double>(medians.back().residentKb) / 1024.0, runs);
     }
-    std::printf("start-up ratio against the same menus and a label: %.2f\n",
-                medians[0].milliseconds / medians[1].milliseconds);
-    std::printf("start-up ratio against a bare window:              %.2f\n",
-                medians[0].milliseconds / medians[2].milliseconds);
+    std::printf("start-up ratio against the same menus and a label: %.2f (processor %.2f)\n",
+                medians[0].milliseconds / medians[1].milliseconds,
+                medians[0].cpuMilliseconds / medians[1].cpuMilliseconds);
+    std::printf("start-up ratio against a bare window:              %.2f (processor %.2f)\n",
+                medians[0].milliseconds / medians[2].milliseconds,
+                medians[0].cpuMilliseconds / medians[2].cpuMilliseconds);
     std::printf("resident memory against the same menus and a label: %.1f MB against %.1f MB "
                 "(ratio %.2f)\n",
                 static_cast<double>(medians[0].residentKb) / 1024.0,
