@@ -37,8 +37,8 @@ const Command kRead{
        ForceOption(),
        TraceOption(),
        {"accept-damaged", OptionValue::None, "",
-        "save an image that looks damaged (bank sizes or frequencies that a\n"
-        "radio does not hold) instead of refusing it"},
+        "save an image that looks damaged (a field holding what a radio\n"
+        "does not hold) instead of refusing it"},
        NoBackupOption()}}},
     "OUT's folder is checked before the transfer. Nothing is written when the read fails. A\n"
     "good read is also kept in the backup folder (the profile's BackupDir, else\n"

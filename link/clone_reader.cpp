@@ -77,6 +77,13 @@ bool CloneReader::receiveStep() {
         if (port_.read(std::span<std::uint8_t>(&byte, 1)) <= 0) {
             return false;
         }
+        // A line error the driver counted with the last bytes spoils the image even when the
+        // checksum byte matches: those bytes came in with this one, before any check ran.
+        if (port_.takeLineError()) {
+            state_ = State::WaitingForFirstByte;
+            endAndMaybeRetry(kBadReceiveData);
+            return true;
+        }
         if (byte == CloneChecksum(image_)) {
             finish(CloneOutcome::Success);
             return true;

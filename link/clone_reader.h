@@ -10,9 +10,9 @@
 // Every arrival of image bytes sets the time-out counter to 3; each tick in the two receiving
 // states takes the counter and then decreases it, and the tick that takes 0 raises
 // "Receive Timeout": the fourth tick after the last arrival, 0.75 to 1 s later. A line error
-// while receiving raises "Bad Receive Data". Each of these allows Retry, which empties the
-// queues and waits for a completely new transmission from byte 0; otherwise the read finishes
-// with Failure. Bytes beyond the checksum byte are left unread.
+// while receiving, or one counted with the bytes that end the image, raises "Bad Receive
+// Data". Each of these allows Retry, which empties the queues and waits for a completely new
+// transmission from byte 0; otherwise the read finishes with Failure. Bytes beyond the checksum byte are left unread.
 
 #include "link/clone_transfer.h"
 #include "model/radio_document.h"

@@ -189,6 +189,12 @@ const FailureCase kFailures[] = {
          t.port.raiseLineError();
          t.reader.onLineError();
      }},
+    {"LineErrorWithTheWholeTransmission", kBadReceiveData,
+     [](CloneReaderTest& t) {
+         t.port.arrive(Transmission(t.sent));
+         t.port.raiseLineError();
+         t.reader.onBytesWaiting();
+     }},
     {"LineErrorFoundAtTick", kBadReceiveData,
      [](CloneReaderTest& t) {
          t.arriveAndNotify(0, 3924);
