@@ -32,6 +32,13 @@ TEST(RadioCommandLine, ReadsModeFileAndOptionsInAnyOrder) {
     const auto none = Parse({"send", "a.rdf", "--latency=0"});
     ASSERT_TRUE(std::holds_alternative<RadioOptions>(none));
     EXPECT_EQ(std::get<RadioOptions>(none).latency, std::nullopt) << "--latency 0: at once";
+    const auto damaged =
+        Parse({"send", "a.rdf", "--corrupt-pair", "1", "--flip-bits=2", "--seed", "77"});
+    ASSERT_TRUE(std::holds_alternative<RadioOptions>(damaged));
+    const LineDamage& damage = std::get<RadioOptions>(damaged).damage;
+    EXPECT_EQ(damage.corruptPairs, 1u);
+    EXPECT_EQ(damage.flippedBits, 2u);
+    EXPECT_EQ(damage.seed, 77u);
 }
 
 TEST(RadioCommandLine, DefaultsPaceAndGiveUpAfterAMinuteAndOnlyASenderWaitsAfterTheOpen) {
@@ -73,6 +80,7 @@ TEST(RadioCommandLine, RefusesWhatItCannotUse) {
         {{"send", "a.rdf", "--echo-stop-after", "3"},
          "option '--echo-stop-after' applies only to receive"},
         {{"receive", "a.rdf", "--bad-checksum"}, "option '--bad-checksum' applies only to send"},
+        {{"receive", "a.rdf", "--flip-bits", "2"}, "option '--flip-bits' applies only to send"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.words);

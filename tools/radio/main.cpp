@@ -7,6 +7,7 @@
 #include "tools/radio/clone_stream.h"
 #include "tools/radio/exit_code.h"
 #include "tools/radio/latency_timer_line.h"
+#include "tools/radio/line_damage.h"
 #include "tools/radio/radio_line.h"
 #include "tools/radio/radio_options.h"
 #include "tools/radio/radio_session.h"
@@ -52,6 +53,9 @@ int Run(const RadioOptions& options) {
             return kExitFileError;
         }
         stream = MakeCloneStream(document, options.badChecksum);
+        for (const std::string& change : DamageStream(stream, options.damage)) {
+            std::cerr << "zelmora-radio: the line damages " << change << "\n";
+        }
     } else if (!CheckSaveTarget(options.file, sink)) {
         return kExitFileError;
     }

@@ -31,7 +31,8 @@ NumberOrError ParseNumber(std::string_view option, std::string_view text) {
 bool TakesValue(std::string_view option) {
     return option == "--stop-after" || option == "--hangup-after" ||
            option == "--echo-stop-after" || option == "--delay" || option == "--timeout" ||
-           option == "--linger" || option == "--latency" || option == "--echo-corrupt";
+           option == "--linger" || option == "--latency" || option == "--echo-corrupt" ||
+           option == "--corrupt-pair" || option == "--flip-bits" || option == "--seed";
 }
 
 bool IsFlag(std::string_view option) {
@@ -58,6 +59,12 @@ void StoreNumber(RadioOptions& options, std::string_view option, std::uint64_t v
             value == 0 ? std::nullopt : std::optional(std::chrono::milliseconds(value));
     } else if (option == "--echo-corrupt") {
         options.echoCorrupt = count;
+    } else if (option == "--corrupt-pair") {
+        options.damage.corruptPairs = count;
+    } else if (option == "--flip-bits") {
+        options.damage.flippedBits = count;
+    } else if (option == "--seed") {
+        options.damage.seed = value;
     }
 }
 
@@ -121,7 +128,8 @@ ParsedCommandLine ParseRadioCommandLine(std::span<const std::string_view> argume
         } else {
             return UsageError{"unknown option '" + std::string(argument) + "'"};
         }
-        if (option == "--bad-checksum") {
+        if (option == "--bad-checksum" || option == "--corrupt-pair" || option == "--flip-bits" ||
+            option == "--seed") {
             sendOnly.push_back(option);
         } else if (option == "--no-echo" || option == "--echo-stop-after" ||
                    option == "--echo-corrupt") {
@@ -195,6 +203,11 @@ Options:
   --echo-stop-after N    receive: stop echoing after N bytes (the image is still taken)
   --echo-corrupt N       receive: echo byte N (counted from 0) with its bits inverted, as a
                          noisy line would (the byte taken into the image is the one sent)
+  --corrupt-pair N       send: damage N pairs of image bytes on the way, one byte raised and
+                         another lowered by the same amount, so the checksum byte still matches
+  --flip-bits N          send: invert N bits of the stream (image and checksum byte) on the way
+  --seed S               send: where the damage falls and how large it is (default 1); the
+                         same seed damages the same bytes
   --help                 show this text
 
 Exit codes: 0 done (receive: a good image was saved), 1 checksum error, 2 wrong command line,

@@ -2,6 +2,8 @@
 // The stand-in's command line: `zelmora-radio send FILE.rdf` or `zelmora-radio receive OUT.rdf`
 // with options that pace the line or give it the faults a real line has.
 
+#include "tools/radio/line_damage.h"
+
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -30,6 +32,7 @@ struct RadioOptions {
     bool noEcho = false;                      // receive: echo nothing
     std::optional<std::size_t> echoStopAfter; // receive: stop echoing after this many bytes
     std::optional<std::size_t> echoCorrupt;   // receive: echo this byte (0-based) inverted
+    LineDamage damage;                        // send: what the line changes on the way
     // More waiting after the program opened the device; none given: kDefaultSendDelay for
     // send, nothing for receive (see RadioOptions::startDelay).
     std::optional<std::chrono::milliseconds> delay;
