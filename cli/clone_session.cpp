@@ -153,6 +153,8 @@ bool CloneSession::run(platform::SerialPort& port, link::CloneTransfer& transfer
         return false;
     }
     transfer_ = &transfer;
+    shownPercent_ = -1; // a second read shows its own progress
+    lastReportedQuarter_ = 0;
     port.setTransfer(&transfer);
     if (transfer.start() && begin() && !transfer.isFinished()) {
         loop_.exec();

@@ -54,11 +54,36 @@ std::unique_ptr<link::SerialTrace> OpenTraceFile(const std::string& file, std::o
     return trace;
 }
 
-bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, std::ostream& err) {
+namespace {
+
+bool ReceiveOne(const ReceiveRequest& request, CloneSession& session, platform::SerialPort& port,
+                link::ClonePort& line, RadioDocument& document, std::ostream& err) {
     // As Get data does: a new document, whose image the radio then replaces.
     MakeNewDocument(document);
+    link::CloneReader reader(line, session, document.image());
+    if (request.waitSeconds > 0) {
+        session.after(request.waitSeconds, [&] {
+            if (reader.state() == link::CloneReader::State::WaitingForFirstByte &&
+                !reader.isFinished()) {
+                err << "The radio did not start sending within " << request.waitSeconds
+                    << (request.waitSeconds == 1 ? " second.\n" : " seconds.\n");
+                reader.cancel();
+            }
+        });
+    }
+    if (!session.run(port, reader, [] { return true; })) {
+        return false;
+    }
+    link::TakeChannelNamesFromAlphaTags(document);
+    BuildChannelSummaries(document);
+    return true;
+}
 
-    // The tool's port, for this one transfer.
+} // namespace
+
+bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, std::ostream& err) {
+    MakeNewDocument(document);
+    // The tool's port, for this transfer (both reads with --twice).
     platform::SerialLink serialLink;
     CloneSession session(serialLink, err, "Reading");
     session.setTrace(request.trace);
@@ -72,18 +97,12 @@ bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, s
         traced.emplace(*port, *request.trace);
     }
     link::ClonePort& line = traced ? static_cast<link::ClonePort&>(*traced) : *port;
-    link::CloneReader reader(line, session, document.image());
-    if (request.waitSeconds > 0) {
-        session.after(request.waitSeconds, [&] {
-            if (reader.state() == link::CloneReader::State::WaitingForFirstByte &&
-                !reader.isFinished()) {
-                err << "The radio did not start sending within " << request.waitSeconds
-                    << (request.waitSeconds == 1 ? " second.\n" : " seconds.\n");
-                reader.cancel();
-            }
-        });
+    bool received = ReceiveOne(request, session, *port, line, document, err);
+    if (received && request.second != nullptr) {
+        err << "First read done. Start the radio's clone sending mode again for the second "
+               "read.\n";
+        received = ReceiveOne(request, session, *port, line, *request.second, err);
     }
-    const bool received = session.run(*port, reader, [] { return true; });
     session.closePort();
     if (!received) {
         if (!session.interrupted() && !request.failureAdvice.empty()) {
@@ -91,8 +110,6 @@ bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, s
         }
         return false;
     }
-    link::TakeChannelNamesFromAlphaTags(document);
-    BuildChannelSummaries(document);
     return true;
 }
 

@@ -31,10 +31,14 @@ struct ReceiveRequest {
     // Said after a transfer that began and failed (not one the user interrupted): what the
     // user does now, which the transfer's own message ("Checksum Error") does not say.
     std::string failureAdvice;
+    // Read twice (--twice): after the first image, the radio is started again and sends a
+    // second one into this document, on the same open port.
+    RadioDocument* second = nullptr;
 };
 
 // Opens the port, waits for the radio to send and fills `document` (made a new document first)
-// with the image; on success the channel names follow the alpha tags. False after saying why.
+// with the image, and `request.second` too when it is given; on success the channel names
+// follow the alpha tags. False after saying why.
 bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, std::ostream& err);
 
 } // namespace zelmora::cli

@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/document_output.h"
 #include "cli/radio_receive.h"
+#include "model/document_diff.h"
 #include "model/image_plausibility.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
@@ -24,8 +25,8 @@ int RunRead(const Arguments& arguments, CommandIo& io);
 const Command kRead{
     "read",
     "receive the radio's image over the clone cable into a radio data file",
-    {{"--port", "[--wait]", "[--force]", "[--trace]", "[--accept-damaged]", "[--no-backup]",
-      "OUT.rdf"}},
+    {{"--port", "[--wait]", "[--force]", "[--trace]", "[--accept-damaged]", "[--twice]",
+      "[--no-backup]", "OUT.rdf"}},
     "Waits for the radio to send its image (start the radio's clone sending mode), checks the\n"
     "checksum byte and whether the image looks like one a radio holds, and writes OUT as a new\n"
     "radio data file holding that image.\n",
@@ -39,6 +40,9 @@ const Command kRead{
        {"accept-damaged", OptionValue::None, "",
         "save an image that looks damaged (a field holding what a radio\n"
         "does not hold) instead of refusing it"},
+       {"twice", OptionValue::None, "",
+        "read the radio twice (start its sending mode again when asked) and\n"
+        "keep the image only if both reads agree; where they differ is said"},
        NoBackupOption()}}},
     "OUT's folder is checked before the transfer. Nothing is written when the read fails. A\n"
     "good read is also kept in the backup folder (the profile's BackupDir, else\n"
@@ -76,6 +80,7 @@ int RunRead(const Arguments& arguments, CommandIo& io) {
     const bool force = arguments.has(ForceOption().name);
     const bool backup = !arguments.has(NoBackupOption().name);
     const bool acceptDamaged = arguments.has("accept-damaged");
+    const bool twice = arguments.has("twice");
     if (const auto wait = arguments.value("wait"); wait && !ParseWaitSeconds(*wait, waitSeconds)) {
         return UsageError(kRead, io, "--wait needs a whole number of seconds above 0");
     }
@@ -109,8 +114,21 @@ int RunRead(const Arguments& arguments, CommandIo& io) {
     RadioDocument document;
     const std::string advice =
         "Nothing was saved. Start the radio's clone sending mode and repeat the read.";
-    if (!ReceiveRadioImage({device, waitSeconds, trace.get(), advice}, document, io.err)) {
+    RadioDocument second;
+    if (!ReceiveRadioImage({device, waitSeconds, trace.get(), advice, twice ? &second : nullptr},
+                           document, io.err)) {
         return kExitFailure;
+    }
+    if (twice) {
+        if (const auto differences = DiffDocuments(document, second); !differences.empty()) {
+            io.err << "The two reads differ (one of them was damaged on the line):\n";
+            for (const std::string& line : differences) {
+                io.err << "  " << line << "\n";
+            }
+            io.err << "Nothing was saved. Read the radio again.\n";
+            return kExitFailure;
+        }
+        io.err << "Both reads agree.\n";
     }
     if (const auto damaged = ImplausibleParts(document); !damaged.empty()) {
         io.err << "The image from the radio looks damaged (line noise can pass the checksum):\n";

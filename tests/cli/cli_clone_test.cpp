@@ -35,6 +35,34 @@ TEST_F(CliCloneTest, ReadSavesTheRadiosImageWithNamesFromTheAlphaTags) {
     EXPECT_EQ(got->channelName(0), "HOME1");
 }
 
+// The radio sends twice, as a user starts its sending mode again when asked: agreeing reads are
+// kept, a pair that the line damaged differently is refused with the difference in words.
+TEST_F(CliCloneTest, ReadTwiceKeepsOnlyImagesThatAgree) {
+    const auto in = folder.write("radio.rdf", document);
+    const struct {
+        const char* name;
+        QStringList damage;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"agree", {}, 0, "Both reads agree."},
+        {"one byte +d, another -d", {"--corrupt-pair", "1", "--seed", "4"}, 1,
+         "The two reads differ (one of them was damaged on the line):\n  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Radio radio(QStringList{"send", Q(in), "--fast", "--delay", "500", "--repeat", "2"} +
+                    c.damage);
+        const auto out = folder.path(std::string("read-") + (c.exitCode == 0 ? "a" : "b") + ".rdf");
+        const CliRun run = RunCli({"read", "--twice", "--accept-damaged", "--port", radio.device,
+                                   Q(out)});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_TRUE(Contains(run.err, "Start the radio's clone sending mode again")) << run.err;
+        EXPECT_TRUE(Contains(run.err, c.says)) << run.err;
+        EXPECT_EQ(std::filesystem::exists(out), c.exitCode == 0);
+    }
+}
+
 struct FailedRead {
     const char* name;
     QStringList radioOptions;

@@ -231,7 +231,7 @@ TEST(CliUsage, TheSynopsisOfEachCommand) {
         {"new", "zelmora-cli new [--force] FILE.rdf"},
         {"print", "zelmora-cli print FILE.rdf --pdf OUT.pdf [--copies N]"},
         {"read", "zelmora-cli read --port DEVICE [--wait SECONDS] [--force] [--trace FILE] "
-                 "[--accept-damaged] [--no-backup] OUT.rdf"},
+                 "[--accept-damaged] [--twice] [--no-backup] OUT.rdf"},
         {"show", "zelmora-cli show FILE.rdf [SECTION] [--output FILE] [--force]"},
         {"verify", "zelmora-cli verify --port DEVICE [--template TEMPLATE.rdf] [--wait SECONDS] "
                    "[--trace FILE] FILE.rdf"},

@@ -46,15 +46,21 @@ bool CheckSaveTarget(const std::filesystem::path& target, MessageSink& sink) {
 
 int Run(const RadioOptions& options) {
     StreamMessageSink sink(std::cerr, "zelmora-radio: ");
-    CloneStream stream{};
+    std::vector<CloneStream> streams;
     if (options.mode == RadioMode::Send) {
         RadioDocument document;
         if (!LoadRadioDataFile(sink, document, options.file)) {
             return kExitFileError;
         }
-        stream = MakeCloneStream(document, options.badChecksum);
-        for (const std::string& change : DamageStream(stream, options.damage)) {
-            std::cerr << "zelmora-radio: the line damages " << change << "\n";
+        // Each sending crosses the line anew: damage of its own.
+        for (std::size_t k = 0; k < options.repeat; ++k) {
+            CloneStream& stream =
+                streams.emplace_back(MakeCloneStream(document, options.badChecksum));
+            LineDamage damage = options.damage;
+            damage.seed += k;
+            for (const std::string& change : DamageStream(stream, damage)) {
+                std::cerr << "zelmora-radio: the line damages " << change << "\n";
+            }
         }
     } else if (!CheckSaveTarget(options.file, sink)) {
         return kExitFileError;
@@ -73,7 +79,7 @@ int Run(const RadioOptions& options) {
 
     RadioSession session(*line, options, std::cerr);
     if (options.mode == RadioMode::Send) {
-        return RunSendMode(session, stream);
+        return RunSendMode(session, streams);
     }
     const ImageSaver save = [&](ConstCloneImage image) {
         RadioDocument document;

@@ -2,6 +2,7 @@
 
 #include "model/leading_number.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,7 +33,8 @@ bool TakesValue(std::string_view option) {
     return option == "--stop-after" || option == "--hangup-after" ||
            option == "--echo-stop-after" || option == "--delay" || option == "--timeout" ||
            option == "--linger" || option == "--latency" || option == "--echo-corrupt" ||
-           option == "--corrupt-pair" || option == "--flip-bits" || option == "--seed";
+           option == "--corrupt-pair" || option == "--flip-bits" || option == "--seed" ||
+           option == "--repeat";
 }
 
 bool IsFlag(std::string_view option) {
@@ -65,6 +67,8 @@ void StoreNumber(RadioOptions& options, std::string_view option, std::uint64_t v
         options.damage.flippedBits = count;
     } else if (option == "--seed") {
         options.damage.seed = value;
+    } else if (option == "--repeat") {
+        options.repeat = std::max<std::size_t>(count, 1);
     }
 }
 
@@ -129,7 +133,7 @@ ParsedCommandLine ParseRadioCommandLine(std::span<const std::string_view> argume
             return UsageError{"unknown option '" + std::string(argument) + "'"};
         }
         if (option == "--bad-checksum" || option == "--corrupt-pair" || option == "--flip-bits" ||
-            option == "--seed") {
+            option == "--seed" || option == "--repeat") {
             sendOnly.push_back(option);
         } else if (option == "--no-echo" || option == "--echo-stop-after" ||
                    option == "--echo-corrupt") {
@@ -207,7 +211,9 @@ Options:
                          another lowered by the same amount, so the checksum byte still matches
   --flip-bits N          send: invert N bits of the stream (image and checksum byte) on the way
   --seed S               send: where the damage falls and how large it is (default 1); the
-                         same seed damages the same bytes
+                         same seed damages the same bytes, each repetition by its own seed
+  --repeat N             send: send the image N times, waiting the --delay before each
+                         repetition, as a user who starts the sending mode again
   --help                 show this text
 
 Exit codes: 0 done (receive: a good image was saved), 1 checksum error, 2 wrong command line,

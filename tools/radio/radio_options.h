@@ -33,6 +33,7 @@ struct RadioOptions {
     std::optional<std::size_t> echoStopAfter; // receive: stop echoing after this many bytes
     std::optional<std::size_t> echoCorrupt;   // receive: echo this byte (0-based) inverted
     LineDamage damage;                        // send: what the line changes on the way
+    std::size_t repeat = 1;                   // send: the image this many times, --delay apart
     // More waiting after the program opened the device; none given: kDefaultSendDelay for
     // send, nothing for receive (see RadioOptions::startDelay).
     std::optional<std::chrono::milliseconds> delay;

@@ -5,9 +5,11 @@
 #include "tools/radio/clone_stream.h"
 #include "tools/radio/radio_session.h"
 
+#include <vector>
+
 namespace zelmora::standin {
 
-// Returns the exit code (exit_code.h).
-int RunSendMode(RadioSession& session, const CloneStream& stream);
+// Sends each stream in turn (--repeat), --delay apart; returns the exit code (exit_code.h).
+int RunSendMode(RadioSession& session, const std::vector<CloneStream>& streams);
 
 } // namespace zelmora::standin
