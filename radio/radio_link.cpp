@@ -1,8 +1,10 @@
 #include "radio/radio_link.h"
 
 #include "link/clone_messages.h"
+#include "model/document_diff.h"
 #include "model/image_plausibility.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "radio/read_dialog.h"
 #include "radio/write_done_dialog.h"
 
@@ -31,16 +33,70 @@ bool KeepDamagedImage(QWidget* owner, const std::vector<std::string>& damaged) {
                                  platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
 }
 
+bool ReadAgainAfterDifference(QWidget* owner, const std::vector<std::string>& differences) {
+    constexpr std::size_t kShownLines = 20;
+    QString text =
+        QStringLiteral("The two reads differ (one of them was damaged on the line):\n\n");
+    for (std::size_t i = 0; i < differences.size() && i < kShownLines; ++i) {
+        text += QString::fromStdString(differences[i]) + QLatin1Char('\n');
+    }
+    if (differences.size() > kShownLines) {
+        text += QStringLiteral("... and %1 more\n").arg(differences.size() - kShownLines);
+    }
+    text += QStringLiteral("\nThe image was not kept. Read the radio again?");
+    return platform::showMessage(owner, text, ZelmoraCaption(), platform::MessageIcon::Question,
+                                 platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
+}
+
+namespace {
+
+bool ReadTwiceSetting(const platform::Profile& profile) {
+    return profile.read(QString::fromLatin1(kReadTwiceKey), QString()).startsWith(QLatin1Char('1'));
+}
+
+// One run of the read dialog; false when it did not end with an image.
+bool RunReadDialog(QWidget* owner, platform::SerialLink& serialLink, CloneImage image, bool& twice,
+                   bool secondRead) {
+    ReadDialog dialog(image, serialLink);
+    dialog.offerReadTwice(twice);
+    if (secondRead) {
+        dialog.setSecondRead();
+    }
+    const bool received = dialog.exec(owner) == 0;
+    twice = dialog.readTwice();
+    return received;
+}
+
+} // namespace
+
 int ReadFromRadio(QWidget* owner, platform::SerialLink& serialLink, CloneImage image) {
+    platform::Profile profile;
     for (;;) {
-        {
-            ReadDialog dialog(image, serialLink);
-            if (dialog.exec(owner) != 0) {
-                return 0;
-            }
+        const bool twiceAtOpen = ReadTwiceSetting(profile);
+        bool twice = twiceAtOpen;
+        const bool gotImage = RunReadDialog(owner, serialLink, image, twice, false);
+        if (twice != twiceAtOpen) {
+            profile.write(QString::fromLatin1(kReadTwiceKey),
+                          twice ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        if (!gotImage) {
+            return 0;
         }
         RadioDocument received;
         std::copy(image.begin(), image.end(), received.image().begin());
+        if (twice) {
+            RadioDocument second;
+            if (!RunReadDialog(owner, serialLink, second.image(), twice, true)) {
+                return 0;
+            }
+            const auto differences = DiffDocuments(received, second);
+            if (!differences.empty()) {
+                if (ReadAgainAfterDifference(owner, differences)) {
+                    continue;
+                }
+                return 0;
+            }
+        }
         const auto damaged = ImplausibleParts(received);
         if (damaged.empty() || KeepDamagedImage(owner, damaged)) {
             return 1;

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -17,10 +19,15 @@ class SerialLink;
 
 namespace zelmora::radio {
 
+// The profile key of the read dialog's "Read twice and compare": "1" on, anything else off.
+inline constexpr const char* kReadTwiceKey = "ReadTwice";
+
 // The read dialog: fills `image` from the radio. Returns 1 when a whole image with the right
 // checksum came and it looks like an image a radio holds, or the user chose to keep one that
 // looks damaged (the box names what; "No" reads again); after 0 the image holds whatever had
-// arrived and must not be used.
+// arrived and must not be used. With "Read twice and compare" the dialog opens a second time
+// and the image counts only when both reads agree; else a box lists where they differ and
+// asks whether to read again.
 int ReadFromRadio(QWidget* owner, platform::SerialLink& serialLink, CloneImage image);
 
 // The write dialog, then on success the write-completed dialog, and a warning when echoed bytes
@@ -37,5 +44,7 @@ std::optional<std::array<std::uint8_t, kImageSize>>& LastWrittenImage();
 // The box that names what looks damaged in a received image and asks whether to keep it.
 // True for keep.
 bool KeepDamagedImage(QWidget* owner, const std::vector<std::string>& damaged);
+// The box that lists where two reads differ and asks whether to read again. True for again.
+bool ReadAgainAfterDifference(QWidget* owner, const std::vector<std::string>& differences);
 
 } // namespace zelmora::radio

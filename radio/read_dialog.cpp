@@ -12,11 +12,11 @@ platform::DialogTemplate ReadDialogTemplate() {
     t.name = QStringLiteral("DlgReadFT3000");
     t.caption = QStringLiteral("Read FT-3000");
     t.width = 194;
-    t.height = 119;
+    t.height = 133;
     t.controls = {
-        {platform::kIdCancel, ControlKind::PushButton, QStringLiteral("Cancel"), 23, 96, 50, 14,
+        {platform::kIdCancel, ControlKind::PushButton, QStringLiteral("Cancel"), 23, 110, 50, 14,
          platform::kDefaultButton, 0},
-        {platform::kIdHelp, ControlKind::PushButton, QStringLiteral("Help"), 121, 96, 50, 14,
+        {platform::kIdHelp, ControlKind::PushButton, QStringLiteral("Help"), 121, 110, 50, 14,
          platform::kNoStyle, 0},
         {-1, ControlKind::Static, QStringLiteral("Start the FT-3000 \"<Sending Data>\" mode:"), 8,
          17, 149, 8, platform::kNoStyle, 0},
@@ -29,6 +29,8 @@ platform::DialogTemplate ReadDialogTemplate() {
          platform::kNoStyle, 0},
         {kIdProgress, ControlKind::OwnerDrawButton, QString(), 32, 73, 129, 15, platform::kDisabled,
          0},
+        {kIdReadTwice, ControlKind::CheckBox, QStringLiteral("Read twice and compare"), 32, 94,
+         129, 10, platform::kNoStyle, 0},
     };
     return t;
 }
@@ -40,11 +42,25 @@ ReadDialog::ReadDialog(CloneImage image, platform::SerialLink& serialLink, QStri
 
 bool ReadDialog::onInit() {
     initTransferDialog();
+    show(kIdReadTwice, offered_ || secondRead_);
+    check(kIdReadTwice, readTwice_ || secondRead_);
+    if (secondRead_) {
+        enable(kIdReadTwice, false);
+        setCaption(caption() + QStringLiteral(" (second read)"));
+    }
     if (!startTransfer(std::make_unique<link::CloneReader>(clonePort(), *this, image_))) {
         return true; // ending with -1 after "Cannot access communications port"
     }
     focus(platform::kIdCancel);
     return false;
+}
+
+bool ReadDialog::onCommand(int id, platform::Notification notification) {
+    if (id == kIdReadTwice) {
+        readTwice_ = isChecked(kIdReadTwice);
+        return true;
+    }
+    return TransferDialog::onCommand(id, notification);
 }
 
 } // namespace zelmora::radio

@@ -236,7 +236,7 @@ TEST(CliUsage, TheSynopsisOfEachCommand) {
         {"verify", "zelmora-cli verify --port DEVICE [--template TEMPLATE.rdf] [--wait SECONDS] "
                    "[--trace FILE] FILE.rdf"},
         {"write", "zelmora-cli write --port DEVICE [--template TEMPLATE.rdf] [--trace FILE] "
-                  "[--no-backup] IN.rdf"},
+                  "[--accept-damaged] [--no-backup] IN.rdf"},
     };
     for (const auto& [command, synopsis] : cases) {
         SCOPED_TRACE(command);

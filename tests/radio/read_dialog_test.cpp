@@ -1,5 +1,6 @@
 #include "link/clone_reader.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "platform/serial/serial_link.h"
 #include "radio/radio_link.h"
 #include "radio/read_dialog.h"
@@ -86,6 +87,53 @@ TEST_F(ReadDialogTest, ChecksumErrorOffersRetryAndTheRetryStartsAgainAtByteZero)
                        "damaged it. Choose Retry and read the radio again."));
     EXPECT_EQ(shown[0].caption, QStringLiteral("Communications Error"));
     EXPECT_EQ(shown[0].buttons, MessageButtons::RetryCancel);
+}
+
+// "Read twice and compare": the box is kept in the profile; the second read says which it is,
+// and only two reads that agree give an image.
+TEST_F(ReadDialogTest, ReadTwiceKeepsOnlyAnImageBothReadsAgreeOn) {
+    platform::Profile profile;
+    ASSERT_TRUE(profile.write(QString::fromLatin1(kReadTwiceKey), QStringLiteral("0")));
+    const RadioDocument radio = RadioLikePatternDocument(8);
+    RadioDocument damaged = radio;
+    damaged.image()[2000] += 3;
+    damaged.image()[2100] -= 3;
+
+    {
+        DialogScript script;
+        script.then(kReadDialog, [&](Dialog& d) {
+            EXPECT_TRUE(d.isVisible(kIdReadTwice));
+            EXPECT_FALSE(d.isChecked(kIdReadTwice));
+            Click(d, kIdReadTwice);
+            pty.line.send(CloneStream(radio.image()));
+        });
+        script.then(kReadDialog, [&](Dialog& d) {
+            EXPECT_EQ(d.caption(), QStringLiteral("Read FT-3000 (second read)"));
+            EXPECT_TRUE(d.isChecked(kIdReadTwice));
+            EXPECT_FALSE(d.isEnabled(kIdReadTwice));
+            pty.line.send(CloneStream(radio.image()));
+        });
+        EXPECT_EQ(ReadFromRadio(nullptr, pty.serialLink, work.image()), 1);
+        EXPECT_EQ(Bytes(work.image()), Bytes(radio.image()));
+        EXPECT_TRUE(platform::testing::shownMessages().empty());
+        EXPECT_EQ(profile.read(QString::fromLatin1(kReadTwiceKey), QString()), QStringLiteral("1"));
+    }
+    {
+        platform::testing::queueMessageAnswer(MessageAnswer::No);
+        DialogScript script;
+        script.then(kReadDialog, [&](Dialog& d) {
+            EXPECT_TRUE(d.isChecked(kIdReadTwice)) << "as the profile keeps it";
+            pty.line.send(CloneStream(damaged.image()));
+        });
+        script.then(kReadDialog, [&](Dialog&) { pty.line.send(CloneStream(radio.image())); });
+        EXPECT_EQ(ReadFromRadio(nullptr, pty.serialLink, work.image()), 0);
+        const auto texts = shownTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral(
+            "The two reads differ (one of them was damaged on the line):\n\n")))
+            << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].endsWith(QStringLiteral("Read the radio again?")));
+    }
 }
 
 TEST_F(ReadDialogTest, CancelInTheMiddleEndsTheReadWithoutAMessage) {
