@@ -41,7 +41,9 @@ extern "C" void OnInterruptSignal(int) {
 
 } // namespace
 
-// Turns SIGINT and SIGTERM into an event of the loop while a transfer runs.
+// Turns SIGINT, SIGTERM and SIGHUP (the terminal went away) into an event of the loop while a
+// transfer runs, and ignores SIGPIPE: a reader of the messages that goes away (`... | head -1`)
+// must not stop a write half-way with the port left as it was.
 struct CloneSession::InterruptWatch {
 #ifdef Q_OS_UNIX
     explicit InterruptWatch(std::function<void()> onInterrupt) {
@@ -61,17 +63,26 @@ struct CloneSession::InterruptWatch {
         sigemptyset(&action.sa_mask);
         ::sigaction(SIGINT, &action, &oldInt);
         ::sigaction(SIGTERM, &action, &oldTerm);
+        ::sigaction(SIGHUP, &action, &oldHup);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGPIPE, &ignore, &oldPipe);
         installed = true;
     }
     ~InterruptWatch() {
         if (installed) {
             ::sigaction(SIGINT, &oldInt, nullptr);
             ::sigaction(SIGTERM, &oldTerm, nullptr);
+            ::sigaction(SIGHUP, &oldHup, nullptr);
+            ::sigaction(SIGPIPE, &oldPipe, nullptr);
         }
     }
     std::unique_ptr<QSocketNotifier> notifier;
     struct sigaction oldInt {};
     struct sigaction oldTerm {};
+    struct sigaction oldHup {};
+    struct sigaction oldPipe {};
     bool installed = false;
 #else
     explicit InterruptWatch(std::function<void()>) {}

@@ -2,8 +2,9 @@
 // What zelmora-cli read and write share: opening the port named on the command line on the
 // command's serial link, and running a clone transfer in Qt's event loop with progress and
 // messages on standard error.
-// The tool never retries: a failure message ends the transfer. Ctrl-C (or SIGTERM) cancels it
-// cleanly, with RTS and DTR dropped.
+// The tool never retries: a failure message ends the transfer. Ctrl-C (or SIGTERM, or SIGHUP
+// when the terminal goes away) cancels it cleanly, with RTS and DTR dropped; a closed pipe on
+// the messages (SIGPIPE) does not stop it.
 
 #include "link/clone_host.h"
 #include "link/clone_transfer.h"

@@ -6,6 +6,7 @@
 #include "tests/link/rdf_fixtures.h"
 
 #include <QProcess>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -46,7 +47,9 @@ TEST_F(CliCloneTest, ReadTwiceKeepsOnlyImagesThatAgree) {
         const char* says;
     } cases[] = {
         {"agree", {}, 0, "Both reads agree."},
-        {"one byte +d, another -d", {"--corrupt-pair", "1", "--seed", "4"}, 1,
+        {"one byte +d, another -d",
+         {"--corrupt-pair", "1", "--seed", "4"},
+         1,
          "The two reads differ (one of them was damaged on the line):\n  "},
     };
     for (const auto& c : cases) {
@@ -54,8 +57,8 @@ TEST_F(CliCloneTest, ReadTwiceKeepsOnlyImagesThatAgree) {
         Radio radio(QStringList{"send", Q(in), "--fast", "--delay", "500", "--repeat", "2"} +
                     c.damage);
         const auto out = folder.path(std::string("read-") + (c.exitCode == 0 ? "a" : "b") + ".rdf");
-        const CliRun run = RunCli({"read", "--twice", "--accept-damaged", "--port", radio.device,
-                                   Q(out)});
+        const CliRun run =
+            RunCli({"read", "--twice", "--accept-damaged", "--port", radio.device, Q(out)});
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_TRUE(Contains(run.err, "Start the radio's clone sending mode again")) << run.err;
         EXPECT_TRUE(Contains(run.err, c.says)) << run.err;
@@ -127,6 +130,45 @@ TEST_F(CliCloneTest, TerminationCancelsTheReadCleanly) {
     EXPECT_TRUE(err.contains("Cancelled.")) << err.toStdString();
     EXPECT_FALSE(err.contains("repeat the read")) << "the user stopped it: no advice";
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// The terminal going away is Ctrl-C: the read ends cleanly with nothing saved.
+TEST_F(CliCloneTest, AHangupCancelsTheReadCleanly) {
+    Radio radio({"send", Q(folder.write("radio.rdf", document)), "--delay", "5000"});
+    const auto out = folder.path("read.rdf");
+    QProcess cli;
+    cli.start(QStringLiteral(ZELMORA_CLI_PATH), {"read", "--port", radio.device, Q(out)});
+    ASSERT_TRUE(cli.waitForStarted(5000));
+    QByteArray err;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!err.contains("Waiting for the radio") && std::chrono::steady_clock::now() < end) {
+        cli.waitForReadyRead(100);
+        err += cli.readAllStandardError();
+    }
+    ::kill(static_cast<pid_t>(cli.processId()), SIGHUP);
+    ASSERT_TRUE(cli.waitForFinished(5000));
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << "not killed by the signal";
+    EXPECT_EQ(cli.exitCode(), 1);
+    err += cli.readAllStandardError();
+    EXPECT_TRUE(err.contains("Cancelled.")) << err.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// A reader of the messages that goes away after the first line does not stop the write.
+TEST_F(CliCloneTest, AClosedPipeOnTheMessagesDoesNotStopAWrite) {
+    const auto in = folder.write("in.rdf", document);
+    const auto got = folder.path("got.rdf");
+    Radio radio({"receive", Q(got), "--delay", "0", "--timeout", "30"}); // paced: about 5 s
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {"-c", QStringLiteral("'%1' write --port '%2' '%3' 2>&1 | head -1")
+                           .arg(QStringLiteral(ZELMORA_CLI_PATH), radio.device, Q(in))});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(radio.process.waitForExit(), 0) << radio.process.standardError();
+    const auto received = RdfFolder::load(got);
+    ASSERT_TRUE(received.has_value()) << "the write went through to the end";
+    EXPECT_TRUE(
+        std::equal(document.image().begin(), document.image().end(), received->image().begin()));
 }
 
 TEST_F(CliCloneTest, WriteGivesTheRadioTheImageAndTheTemplatesBytes) {
