@@ -10,6 +10,7 @@
 #include "link/clone_writer.h"
 #include "link/traced_port.h"
 #include "link/write_template.h"
+#include "model/image_plausibility.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
 #include "platform/serial/serial_link.h"
@@ -25,9 +26,10 @@ int RunWrite(const Arguments& arguments, CommandIo& io);
 const Command kWrite{
     "write",
     "send the image of a radio data file into the radio over the clone cable",
-    {{"--port", "[--template]", "[--trace]", "[--no-backup]", "IN.rdf"}},
+    {{"--port", "[--template]", "[--trace]", "[--accept-damaged]", "[--no-backup]", "IN.rdf"}},
     "Sends the image of IN to the radio (start the radio's clone receiving mode first), block\n"
-    "by block as the radio echoes them, then the checksum byte.\n",
+    "by block as the radio echoes them, then the checksum byte.\n"
+    "The image is checked as a read checks what it receives before anything is sent.\n",
     {{"",
       {PortOption(),
        {"template", OptionValue::FileName, "TEMPLATE.rdf",
@@ -35,9 +37,13 @@ const Command kWrite{
         "file read from this radio; without it the newest read\n"
         "backup serves, when there is one (named on standard error)"},
        TraceOption(),
+       {"accept-damaged", OptionValue::None, "",
+        "send an image that looks damaged (a field holding what a radio\n"
+        "does not hold) instead of refusing it"},
        NoBackupOption()}}},
     "Each echoed byte is compared with the byte sent; when any differ, the write still\n"
-    "completes and a warning says how many (check the radio with zelmora-cli verify).\n"
+    "completes, a warning says how many and the exit code is 1: check the radio with\n"
+    "zelmora-cli verify.\n"
     "The image as it goes out is first kept in the backup folder (the profile's BackupDir,\n"
     "else zelmora/backups in the user's data folder).\n",
     &RunWrite};
@@ -47,6 +53,7 @@ int RunWrite(const Arguments& arguments, CommandIo& io) {
     const std::string templateFile = arguments.value("template").value_or("");
     const std::string traceFile = arguments.value(TraceOption().name).value_or("");
     const bool backup = !arguments.has(NoBackupOption().name);
+    const bool acceptDamaged = arguments.has("accept-damaged");
     if (arguments.operands().size() > 1) {
         return UsageError(kWrite, io, "too many arguments");
     }
@@ -72,6 +79,20 @@ int RunWrite(const Arguments& arguments, CommandIo& io) {
     if (link::UseTemplateFile(sink, !templatePath.empty(), templatePath, document.image()) ==
         link::TemplateStep::Refused) {
         return kExitFailure;
+    }
+
+    // What a read would refuse must not go into the radio unnoticed either.
+    if (const auto damaged = ImplausibleParts(document); !damaged.empty()) {
+        io.err << "The image of " << file << " looks damaged:\n";
+        for (const std::string& line : damaged) {
+            io.err << "  " << line << "\n";
+        }
+        if (!acceptDamaged) {
+            io.err << "Nothing was sent. Repair the file, or give --accept-damaged to send it as "
+                      "it is.\n";
+            return kExitFailure;
+        }
+        io.err << "Sending it all the same, as --accept-damaged asks.\n";
     }
 
     bool traceOk = true;
@@ -106,13 +127,16 @@ int RunWrite(const Arguments& arguments, CommandIo& io) {
         }
         return kExitFailure;
     }
-    if (writer.echoMismatches() > 0) {
-        io.err << link::EchoMismatchWarning(writer.echoMismatches()) << "\n";
-    }
     // The text of the program's "Write Completed" box.
     io.out << "If the FT-3000 automatically returned to normal mode the download was successful."
               "  If the display shows \"Error\" or a clone mode message, then the FT-3000 memory "
               "was not changed and you should turn off the radio and retry.\n";
+    if (writer.echoMismatches() > 0) {
+        // The radio may hold a wrong image: not a success.
+        io.err << link::EchoMismatchWarning(writer.echoMismatches()) << "\n"
+               << "Check the radio: zelmora-cli verify --port " << device << " " << file << "\n";
+        return kExitFailure;
+    }
     return kExitSuccess;
 }
 

@@ -10,6 +10,7 @@ MessageAnswer SafeAnswer(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::YesNoCancel:
     case MessageButtons::RetryCancel:
+    case MessageButtons::ProceedCancel:
         return MessageAnswer::Cancel;
     case MessageButtons::YesNo:
         return MessageAnswer::No;

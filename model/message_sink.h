@@ -14,7 +14,9 @@
 namespace zelmora {
 
 enum class MessageIcon { None, Stop, Information, Question };
-enum class MessageButtons { Ok, YesNo, YesNoCancel, RetryCancel };
+// ProceedCancel: a step the user may take against advice ("Write anyway"): the proceed button
+// answers Yes and is not the default; Cancel is.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, RetryCancel, ProceedCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel, Retry };
 
 inline constexpr std::string_view kZelmoraCaption = "Zelmora";

@@ -36,6 +36,8 @@ std::vector<MessageAnswer> answersOf(MessageButtons buttons) {
         return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
     case MessageButtons::RetryCancel:
         return {MessageAnswer::Retry, MessageAnswer::Cancel};
+    case MessageButtons::ProceedCancel:
+        return {MessageAnswer::Yes, MessageAnswer::Cancel};
     }
     return {MessageAnswer::Ok};
 }
@@ -139,7 +141,7 @@ private:
 };
 
 MessageAnswer runBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
-                     MessageButtons buttons, const QString& detail) {
+                     MessageButtons buttons, const QString& detail, const QString& proceedText) {
     const FocusReturn focusReturn(owner);
     CaptionedBox box(qtIcon(icon), caption, text, owner);
     if (!detail.isEmpty()) {
@@ -151,7 +153,13 @@ MessageAnswer runBox(QWidget* owner, const QString& text, const QString& caption
     const auto answers = answersOf(buttons);
     for (MessageAnswer a : answers) {
         QPushButton* button = box.addButton(standardButton(a));
-        if (a == answers.front()) {
+        if (buttons == MessageButtons::ProceedCancel) {
+            if (a == MessageAnswer::Yes) {
+                button->setText(proceedText);
+            } else {
+                box.setDefaultButton(button); // Enter does not take the risk
+            }
+        } else if (a == answers.front()) {
             box.setDefaultButton(button); // the first button is the default
         }
     }
@@ -172,12 +180,13 @@ MessageAnswer runBox(QWidget* owner, const QString& text, const QString& caption
 } // namespace
 
 MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& caption,
-                          MessageIcon icon, MessageButtons buttons, const QString& detail) {
+                          MessageIcon icon, MessageButtons buttons, const QString& detail,
+                          const QString& proceedText) {
     const QString shownCaption = caption.isEmpty() ? QStringLiteral("Error") : caption;
     Seam& s = seam();
     s.shown.push_back({text, shownCaption, icon, buttons, owner, detail});
     if (!s.scripted) {
-        return runBox(owner, text, shownCaption, icon, buttons, detail);
+        return runBox(owner, text, shownCaption, icon, buttons, detail, proceedText);
     }
     if (s.answers.empty()) {
         return dismissAnswer(buttons);

@@ -17,10 +17,12 @@ using zelmora::MessageIcon;
 
 // An empty caption shows as "Error", the platform's caption for a box without one of its own.
 // A detail, when given, stands below the text in the box's ordinary font: what happened and what
-// to do, under a text that must stay as it is.
+// to do, under a text that must stay as it is. `proceedText` labels the proceed button of
+// MessageButtons::ProceedCancel ("Write anyway").
 MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,
-                          const QString& detail = QString());
+                          const QString& detail = QString(),
+                          const QString& proceedText = QString());
 
 // Shows each message in a box owned by `owner` (which may be null).
 class MessageBoxSink final : public MessageSink {

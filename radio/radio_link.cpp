@@ -109,8 +109,28 @@ std::optional<std::array<std::uint8_t, kImageSize>>& LastWrittenImage() {
     return image;
 }
 
+bool WriteDamagedImage(QWidget* owner, const std::vector<std::string>& damaged) {
+    QString text = QStringLiteral("Parts of the image to be sent look damaged (a read would "
+                                  "refuse them), and the radio would take them as they are:\n\n");
+    for (const std::string& line : damaged) {
+        text += QString::fromStdString(line) + QLatin1Char('\n');
+    }
+    text += QStringLiteral("\nWrite the image into the radio all the same?");
+    return platform::showMessage(owner, text, ZelmoraCaption(), platform::MessageIcon::Stop,
+                                 platform::MessageButtons::ProceedCancel, QString(),
+                                 QStringLiteral("Write anyway")) == platform::MessageAnswer::Yes;
+}
+
 int WriteToRadio(QWidget* owner, platform::SerialLink& serialLink, CloneImage image,
                  const TemplateSettings& settings, std::function<void()> beforeSending) {
+    {
+        RadioDocument outgoing;
+        std::copy(image.begin(), image.end(), outgoing.image().begin());
+        if (const auto damaged = ImplausibleParts(outgoing);
+            !damaged.empty() && !WriteDamagedImage(owner, damaged)) {
+            return 0;
+        }
+    }
     int result = 0;
     int mismatches = 0;
     {

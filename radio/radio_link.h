@@ -30,11 +30,12 @@ inline constexpr const char* kReadTwiceKey = "ReadTwice";
 // asks whether to read again.
 int ReadFromRadio(QWidget* owner, platform::SerialLink& serialLink, CloneImage image);
 
-// The write dialog, then on success the write-completed dialog, and a warning when echoed bytes
-// came back different from those sent. `image` is the outgoing copy (the template bytes are put
-// into it). Returns 1 when the whole image and its checksum byte went out and came back.
-// `beforeSending`, when given, is called once the image holds the bytes that will go out, just
-// before the first byte does.
+// First, when the image looks damaged as a read would judge it, a box names what and offers
+// "Write anyway" or Cancel (0, nothing sent). Then the write dialog, then on success the
+// write-completed dialog, and a warning when echoed bytes came back different from those sent.
+// `image` is the outgoing copy (the template bytes are put into it). Returns 1 when the whole image
+// and its checksum byte went out and came back. `beforeSending`, when given, is called once the
+// image holds the bytes that will go out, just before the first byte does.
 int WriteToRadio(QWidget* owner, platform::SerialLink& serialLink, CloneImage image,
                  const TemplateSettings& settings, std::function<void()> beforeSending = {});
 
@@ -44,6 +45,8 @@ std::optional<std::array<std::uint8_t, kImageSize>>& LastWrittenImage();
 // The box that names what looks damaged in a received image and asks whether to keep it.
 // True for keep.
 bool KeepDamagedImage(QWidget* owner, const std::vector<std::string>& damaged);
+// The box that names what looks damaged in an image about to be sent: true for "Write anyway".
+bool WriteDamagedImage(QWidget* owner, const std::vector<std::string>& damaged);
 // The box that lists where two reads differ and asks whether to read again. True for again.
 bool ReadAgainAfterDifference(QWidget* owner, const std::vector<std::string>& differences);
 

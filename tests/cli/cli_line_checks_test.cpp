@@ -153,7 +153,7 @@ TEST_F(CliLineChecksTest, AnImageThatLooksDamagedIsRefusedUnlessAccepted) {
     }
 }
 
-TEST_F(CliLineChecksTest, AWriteWhoseEchoDifferedCompletesAndWarns) {
+TEST_F(CliLineChecksTest, AWriteWhoseEchoDifferedCompletesWarnsAndFails) {
     const auto in = folder.write("in.rdf", document);
     struct Case {
         QStringList fault;
@@ -169,14 +169,43 @@ TEST_F(CliLineChecksTest, AWriteWhoseEchoDifferedCompletesAndWarns) {
         Radio radio(QStringList{"receive", Q(folder.path("got.rdf")), "--fast", "--delay", "0"} +
                     c.fault);
         const CliRun run = RunCli({"write", "--port", radio.device, Q(in)});
-        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.exitCode, *c.warning == '\0' ? 0 : 1) << run.err;
         EXPECT_TRUE(Contains(run.out, "download was successful")) << run.out;
         if (*c.warning == '\0') {
             EXPECT_FALSE(Contains(run.err, "came back different")) << run.err;
         } else {
             EXPECT_TRUE(Contains(run.err, c.warning)) << run.err;
-            EXPECT_TRUE(Contains(run.err, "Verify radio")) << run.err;
+            EXPECT_TRUE(Contains(run.err, "Check the radio: zelmora-cli verify --port " +
+                                              radio.device.toStdString() + " " + in.string()))
+                << run.err;
         }
+    }
+}
+
+// A file that a read would call damaged is not sent unless asked: the radio would take it.
+TEST_F(CliLineChecksTest, WritingAnImageThatLooksDamagedIsRefusedUnlessAccepted) {
+    RadioDocument damaged = document;
+    ChannelAt(damaged, 23)->setOffsetDirection(kOffsetPlus);
+    ChannelRecord(damaged, 23)->data()[rec::kShiftOrTx + 2] = 0x0C;
+    const auto in = folder.write("damaged.rdf", damaged);
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "--accept-damaged" : "refused");
+        const auto got = folder.path(accept ? "got-accepted.rdf" : "got-refused.rdf");
+        Radio radio({"receive", Q(got), "--fast", "--delay", "0", "--timeout", "10"});
+        QStringList arguments{"write", "--port", radio.device, Q(in)};
+        if (accept) {
+            arguments.insert(1, "--accept-damaged");
+        }
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, accept ? 0 : 1) << run.err;
+        EXPECT_TRUE(Contains(run.err, "looks damaged:\n  3-03 repeater shift: BCD digit 0xC\n"))
+            << run.err;
+        if (accept) {
+            ASSERT_EQ(radio.process.waitForExit(), 0) << radio.process.standardError();
+        } else {
+            EXPECT_TRUE(Contains(run.err, "Nothing was sent.")) << run.err;
+        }
+        EXPECT_EQ(std::filesystem::exists(got), accept);
     }
 }
 

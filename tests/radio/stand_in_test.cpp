@@ -78,7 +78,7 @@ TEST_F(StandInTest, WritesTheImageIntoTheRadio) {
     StandIn standIn({"receive", file("received.rdf").toStdString(), "--fast", "--delay", "0"});
     ASSERT_TRUE(standIn.openPort());
 
-    const RadioDocument document = PatternDocument(23);
+    const RadioDocument document = RadioLikePatternDocument(23);
     RadioDocument work = document;
     bool useTemplate = false;
     QString templateFile;

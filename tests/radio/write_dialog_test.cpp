@@ -1,4 +1,5 @@
 #include "link/clone_writer.h"
+#include "model/channel_numbering.h"
 #include "model/clone_checksum.h"
 #include "model/message_sink.h"
 #include "model/rdf_file.h"
@@ -20,6 +21,7 @@ namespace {
 
 using namespace zelmora::radio::test;
 using platform::Dialog;
+using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
@@ -65,8 +67,8 @@ protected:
     QString templateFile;
     QString dataDirectory = profileFile.dir();
     QString backupFolder = profileFile.dir() + QStringLiteral("/backups");
-    RadioDocument document = PatternDocument(8); // the current document
-    RadioDocument work = document;               // the copy that is sent
+    RadioDocument document = RadioLikePatternDocument(8); // the current document
+    RadioDocument work = document;                        // the copy that is sent
 };
 
 TEST_F(WriteDialogTest, AGoodWriteSendsTheImageAndItsChecksumThenSaysItIsDone) {
@@ -87,6 +89,33 @@ TEST_F(WriteDialogTest, AGoodWriteSendsTheImageAndItsChecksumThenSaysItIsDone) {
     EXPECT_EQ(script.shown(), (std::vector<QString>{kWriteDialog, kWriteDone}));
     EXPECT_TRUE(platform::testing::shownMessages().empty());
     EXPECT_FALSE(profile.read(QStringLiteral("UseTemplate")).has_value());
+}
+
+// An image that a read would call damaged: the box names what, Cancel sends nothing, "Write
+// anyway" goes on to the write dialog.
+TEST_F(WriteDialogTest, AnImageThatLooksDamagedIsSentOnlyWhenTheUserSaysSo) {
+    pty.line.echo = true;
+    ChannelAt(work, 70)->bytes()[rec::kToneIndex] = 50;
+    for (const MessageAnswer answer : {MessageAnswer::Cancel, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Write anyway" : "Cancel");
+        platform::testing::clearShownMessages();
+        platform::testing::queueMessageAnswer(answer);
+        DialogScript script;
+        if (answer == MessageAnswer::Yes) {
+            script.then(kWriteDialog, [&](Dialog& d) { Click(d, platform::kIdOk); });
+            script.then(kWriteDone, [&](Dialog& d) { Click(d, platform::kIdOk); });
+        }
+        EXPECT_EQ(WriteToRadio(nullptr, pty.serialLink, work.image(), settings()),
+                  answer == MessageAnswer::Yes ? 1 : 0);
+        const auto& shown = platform::testing::shownMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].text.contains(QStringLiteral("\n\n7-10 CTCSS tone: index 50, not 0 "
+                                                          "to 38\n")))
+            << shown[0].text.toStdString();
+        EXPECT_EQ(shown[0].buttons, MessageButtons::ProceedCancel);
+        EXPECT_EQ(shown[0].icon, platform::MessageIcon::Stop);
+        EXPECT_EQ(pty.line.received().isEmpty(), answer == MessageAnswer::Cancel);
+    }
 }
 
 TEST_F(WriteDialogTest, NoEchoIsASendErrorAfterWhichTheWriteCanStartOver) {
@@ -311,7 +340,7 @@ TEST_F(WriteDialogTest, TemplateBytesGoIntoTheOutgoingImageAndItsChecksum) {
     ASSERT_NE(CloneChecksum(image), CloneChecksum(document.image()));
     EXPECT_EQ(pty.line.received(), CloneStream(image));
     EXPECT_EQ(Bytes(work.image()), Bytes(image)) << "the work copy carries the template bytes";
-    EXPECT_EQ(document, PatternDocument(8)) << "the document itself is untouched";
+    EXPECT_EQ(document, RadioLikePatternDocument(8)) << "the document itself is untouched";
 }
 
 TEST_F(WriteDialogTest, AnUnusableTemplateFileIsReportedAndTheWriteStaysIdle) {
