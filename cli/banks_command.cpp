@@ -78,7 +78,7 @@ int RunBanks(const Arguments& arguments, CommandIo& io) {
     }
 
     RadioDocument document;
-    if (!LoadInput(target, document, io)) {
+    if ((set && !LockInputForChange(target, io)) || !LoadInput(target, document, io)) {
         return kExitFailure;
     }
     if (!set) {

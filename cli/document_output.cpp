@@ -5,12 +5,36 @@
 #include "model/message_sink.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
+#include "platform/file_lock.h"
+
+#include <chrono>
+#include <ostream>
 
 namespace zelmora::cli {
 
 DocumentOutput DocumentOutputOf(const Arguments& arguments, std::string input) {
     return {std::move(input), arguments.value(OutputOption().name),
-            arguments.has(ForceOption().name)};
+            arguments.has(ForceOption().name), nullptr};
+}
+
+bool LockInputForChange(DocumentOutput& target, CommandIo& io) {
+    if (target.output) {
+        return true; // the input is only read
+    }
+    auto lock = std::make_shared<platform::FileLock>();
+    switch (lock->lock(PathFromUtf8(target.input), std::chrono::seconds(kLockWaitSeconds))) {
+    case platform::FileLock::Outcome::Locked:
+        target.lock = std::move(lock);
+        return true;
+    case platform::FileLock::Outcome::NotLocked:
+        return true;
+    case platform::FileLock::Outcome::Busy:
+        break;
+    }
+    io.err << "Another program is changing " << target.input << " (it has held the file for "
+           << kLockWaitSeconds << " seconds): nothing was changed. Try again when it has "
+           << "finished.\n";
+    return false;
 }
 
 bool LoadInput(const DocumentOutput& target, RadioDocument& document, CommandIo& io) {

@@ -7,8 +7,13 @@
 #include "cli/options.h"
 #include "model/radio_document.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace zelmora::platform {
+class FileLock;
+}
 
 namespace zelmora::cli {
 
@@ -16,6 +21,8 @@ struct DocumentOutput {
     std::string input;                 // as written on the command line
     std::optional<std::string> output; // --output
     bool force = false;                // --force
+    // Held from LockInputForChange until the command ends.
+    std::shared_ptr<platform::FileLock> lock;
 };
 
 // The usage problem of '-' where a radio data file is to be written (new FILE, --output, read).
@@ -24,6 +31,14 @@ inline constexpr const char* kNoStandardOutputRdf =
 
 // `input` with the --output and --force of `arguments`.
 DocumentOutput DocumentOutputOf(const Arguments& arguments, std::string input);
+
+// How long a command waits for another one changing the same file.
+inline constexpr int kLockWaitSeconds = 5;
+
+// For a command that replaces its input (no --output): takes the input's lock for the whole
+// read-change-write, waiting up to kLockWaitSeconds; false after saying that another program
+// is changing the file. Call it before LoadInput.
+bool LockInputForChange(DocumentOutput& target, CommandIo& io);
 
 // Loads `target.input`; false after the loader's message on io.err.
 bool LoadInput(const DocumentOutput& target, RadioDocument& document, CommandIo& io);

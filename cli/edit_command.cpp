@@ -114,7 +114,7 @@ int RunEdit(const Arguments& arguments, CommandIo& io) {
     }
 
     RadioDocument document;
-    if (!LoadInput(target, document, io)) {
+    if (!LockInputForChange(target, io) || !LoadInput(target, document, io)) {
         return kExitFailure;
     }
     const std::optional<int> channel = ParseChannelArgument(document, channelText);

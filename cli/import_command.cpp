@@ -111,7 +111,7 @@ int RunImport(const Arguments& arguments, CommandIo& io) {
     options.allowAnyFrequency = allowAny || AllowAnyFrequencySetting();
 
     RadioDocument document;
-    if (!LoadInput(target, document, io)) {
+    if (!LockInputForChange(target, io) || !LoadInput(target, document, io)) {
         return kExitFailure;
     }
     std::string readError;

@@ -60,7 +60,7 @@ int RunMerge(const Arguments& arguments, CommandIo& io) {
     }
 
     RadioDocument document;
-    if (!LoadInputOfTwo(target.input, document, io)) {
+    if (!LockInputForChange(target, io) || !LoadInputOfTwo(target.input, document, io)) {
         return kExitFailure;
     }
     MergeSource source;

@@ -50,7 +50,7 @@ int RunPrint(const Arguments& arguments, CommandIo& io) {
     if (operands.empty()) {
         return UsageError(kPrint, io, "no file named");
     }
-    const DocumentOutput input{operands.front(), std::nullopt, false};
+    const DocumentOutput input{operands.front(), std::nullopt, false, nullptr};
     const std::string pdf = arguments.value("pdf").value_or("");
     if (pdf.empty()) {
         return UsageError(kPrint, io, "--pdf OUT.pdf is needed");

@@ -6,8 +6,13 @@
 #include "model/rdf_file.h"
 #include "tests/cli/cli_runner.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -215,6 +220,47 @@ TEST_F(CliEdit, EveryFieldOfTheChannelFieldTableIsAnOption) {
         EXPECT_NE(help.out.find("  --" + std::string(field->option) + " "), std::string::npos)
             << field->option;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Twenty edits of one file at once, each of its own channel: every one is kept, as each waits
+// for the file's lock held over the read-change-write of the one before.
+TEST_F(CliEdit, ConcurrentEditsOfOneFileAreAllKept) {
+    constexpr int kEdits = 20;
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int channel = 1; channel <= kEdits; ++channel) {
+        auto& run = runs.emplace_back(std::make_unique<QProcess>());
+        run->start(QStringLiteral(ZELMORA_CLI_PATH),
+                   {"edit", file_, QString::number(channel), "--rx", "146.52", "--comment",
+                    QStringLiteral("edit %1").arg(channel)});
+    }
+    for (auto& run : runs) {
+        ASSERT_TRUE(run->waitForFinished(30000));
+        EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+    }
+    const RadioDocument document = Load(file_);
+    for (int channel = 1; channel <= kEdits; ++channel) {
+        EXPECT_EQ(document.channelComment(channel - 1), "edit " + std::to_string(channel))
+            << "the edit of channel " << channel << " was lost";
+    }
+}
+
+// A program that keeps the file locked: the edit waits a few seconds, then refuses.
+TEST_F(CliEdit, AFileHeldByAnotherProgramIsRefusedAfterAWait) {
+    const std::string before = ReadAll(file_);
+    const int fd = ::open(file_.toLocal8Bit().constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const CliRun run = edit({"5", "--comment", "mine"});
+    ::close(fd);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Another program is changing " + file_.toStdString() +
+                           " (it has held the file for 5 seconds): nothing was changed. Try "
+                           "again when it has finished.\n");
+    EXPECT_EQ(ReadAll(file_), before);
 }
 
 } // namespace
