@@ -141,7 +141,8 @@ private:
 };
 
 MessageAnswer runBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
-                     MessageButtons buttons, const QString& detail, const QString& proceedText) {
+                     MessageButtons buttons, const QString& detail,
+                     const QStringList& buttonTexts) {
     const FocusReturn focusReturn(owner);
     CaptionedBox box(qtIcon(icon), caption, text, owner);
     if (!detail.isEmpty()) {
@@ -151,15 +152,17 @@ MessageAnswer runBox(QWidget* owner, const QString& text, const QString& caption
         box.setWindowModality(Qt::WindowModal);
     }
     const auto answers = answersOf(buttons);
-    for (MessageAnswer a : answers) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const MessageAnswer a = answers[i];
         QPushButton* button = box.addButton(standardButton(a));
+        if (static_cast<qsizetype>(i) < buttonTexts.size() && !buttonTexts[i].isEmpty()) {
+            button->setText(buttonTexts[i]);
+        }
         if (buttons == MessageButtons::ProceedCancel) {
-            if (a == MessageAnswer::Yes) {
-                button->setText(proceedText);
-            } else {
+            if (a == MessageAnswer::Cancel) {
                 box.setDefaultButton(button); // Enter does not take the risk
             }
-        } else if (a == answers.front()) {
+        } else if (i == 0) {
             box.setDefaultButton(button); // the first button is the default
         }
     }
@@ -181,12 +184,12 @@ MessageAnswer runBox(QWidget* owner, const QString& text, const QString& caption
 
 MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons, const QString& detail,
-                          const QString& proceedText) {
+                          const QStringList& buttonTexts) {
     const QString shownCaption = caption.isEmpty() ? QStringLiteral("Error") : caption;
     Seam& s = seam();
     s.shown.push_back({text, shownCaption, icon, buttons, owner, detail});
     if (!s.scripted) {
-        return runBox(owner, text, shownCaption, icon, buttons, detail, proceedText);
+        return runBox(owner, text, shownCaption, icon, buttons, detail, buttonTexts);
     }
     if (s.answers.empty()) {
         return dismissAnswer(buttons);

@@ -5,6 +5,7 @@
 #include "model/message_sink.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QWidget;
@@ -17,12 +18,13 @@ using zelmora::MessageIcon;
 
 // An empty caption shows as "Error", the platform's caption for a box without one of its own.
 // A detail, when given, stands below the text in the box's ordinary font: what happened and what
-// to do, under a text that must stay as it is. `proceedText` labels the proceed button of
-// MessageButtons::ProceedCancel ("Write anyway").
+// to do, under a text that must stay as it is. `buttonTexts` label the buttons in their order
+// where the standard words do not fit ("Write anyway" for the proceed button of
+// MessageButtons::ProceedCancel; "Overwrite", "Save As"); an empty or missing text keeps the
+// standard one.
 MessageAnswer showMessage(QWidget* owner, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,
-                          const QString& detail = QString(),
-                          const QString& proceedText = QString());
+                          const QString& detail = QString(), const QStringList& buttonTexts = {});
 
 // Shows each message in a box owned by `owner` (which may be null).
 class MessageBoxSink final : public MessageSink {

@@ -118,7 +118,7 @@ bool WriteDamagedImage(QWidget* owner, const std::vector<std::string>& damaged) 
     text += QStringLiteral("\nWrite the image into the radio all the same?");
     return platform::showMessage(owner, text, ZelmoraCaption(), platform::MessageIcon::Stop,
                                  platform::MessageButtons::ProceedCancel, QString(),
-                                 QStringLiteral("Write anyway")) == platform::MessageAnswer::Yes;
+                                 {QStringLiteral("Write anyway")}) == platform::MessageAnswer::Yes;
 }
 
 int WriteToRadio(QWidget* owner, platform::SerialLink& serialLink, CloneImage image,

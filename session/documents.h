@@ -5,6 +5,7 @@
 #include "model/radio_document.h"
 #include "model/undo_history.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace zelmora {
@@ -16,6 +17,9 @@ struct DocumentState {
     bool Untitled = true;       // no file yet: Save behaves as Save As
     QString DataDirectory;      // offered by the file dialogs; kept in the profile as DataDir
     QString LastDialogFileName; // the name the last Open or Save As dialog returned
+    // A hash of what the file held when it was opened or last saved; empty when not known.
+    // Save compares it with the file, so a change another program made is not lost unasked.
+    QByteArray DiskFingerprint;
 };
 
 struct Documents {

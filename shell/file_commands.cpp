@@ -17,7 +17,9 @@
 #include "shell/settings.h"
 #include "shell/windows.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace zelmora::shell {
@@ -41,6 +43,46 @@ void TakeFileName(DocumentState& state, const QString& path) {
     state.Untitled = false;
 }
 
+// What the file holds now, as a hash; empty when it cannot be read (gone, say).
+QByteArray FileFingerprint(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result();
+}
+
+// Another program changed the file since it was opened or last saved here. A file that has gone
+// meanwhile is not asked about: saving makes it again.
+bool ChangedOnDisk(const DocumentState& state) {
+    if (state.DiskFingerprint.isEmpty()) {
+        return false;
+    }
+    const QByteArray now = FileFingerprint(QDir::fromNativeSeparators(state.CurrentPath));
+    return !now.isEmpty() && now != state.DiskFingerprint;
+}
+
+enum class ChangedFileChoice { Overwrite, SaveAs, Cancel };
+
+ChangedFileChoice AskAboutChangedFile(const DocumentState& state, QWidget* owner) {
+    const QString text =
+        QStringLiteral("%1 has been changed by another program since it was opened or last "
+                       "saved.\nOverwrite those changes with this document?")
+            .arg(state.CurrentFileName);
+    switch (platform::showMessage(owner, text, kCaption, platform::MessageIcon::Question,
+                                  platform::MessageButtons::YesNoCancel, QString(),
+                                  {QStringLiteral("Overwrite"), QStringLiteral("Save As...")})) {
+    case platform::MessageAnswer::Yes:
+        return ChangedFileChoice::Overwrite;
+    case platform::MessageAnswer::No:
+        return ChangedFileChoice::SaveAs;
+    default:
+        return ChangedFileChoice::Cancel;
+    }
+}
+
 // Writes the current document as a save does, with the channel summaries made from the image;
 // only once the file is written does the document take them, so a save that is cancelled or
 // fails leaves it as it was (no change to undo, no star).
@@ -51,6 +93,7 @@ bool WriteCurrentDocument(Documents& documents, QWidget* owner, const QString& p
     if (!WriteRadioDataFile(sink, saved, platform::ToFsPath(path)))
         return false;
     documents.currentDocument = saved;
+    documents.state.DiskFingerprint = FileFingerprint(path);
     return true;
 }
 
@@ -94,6 +137,7 @@ void OpenIntoCurrentDocument(Documents& documents, Settings& settings, const Win
         return;
     documents.currentDocument = documents.workBuffer;
     TakeFileName(documents.state, path);
+    documents.state.DiskFingerprint = FileFingerprint(path);
     documents.startHistory();
     UpdateTitle(documents, windows);
     RememberDataDir(documents, settings, DirectoryOf(path));
@@ -110,6 +154,7 @@ void NewDocument(Documents& documents, const Windows& windows) {
         QDir::toNativeSeparators(state.DataDirectory + u'/' + QLatin1String(kNewDocumentName));
     state.Modified = false;
     state.Untitled = true;
+    state.DiskFingerprint.clear();
     documents.startHistory();
     UpdateTitle(documents, windows);
 }
@@ -189,6 +234,16 @@ bool SaveDocument(Documents& documents, Settings& settings, const Windows& windo
     PanelToDocument(documents, windows);
     if (documents.state.Untitled || IsKeptBackup(settings, documents.state.CurrentPath))
         return SaveDocumentAs(documents, settings, windows);
+    if (ChangedOnDisk(documents.state)) {
+        switch (AskAboutChangedFile(documents.state, windows.ownerWindow())) {
+        case ChangedFileChoice::Overwrite:
+            break;
+        case ChangedFileChoice::SaveAs:
+            return SaveDocumentAs(documents, settings, windows);
+        case ChangedFileChoice::Cancel:
+            return false;
+        }
+    }
     if (!WriteCurrentDocument(documents, windows.ownerWindow(), documents.state.CurrentPath))
         return false;
     documents.markSaved();

@@ -116,6 +116,61 @@ TEST_F(FileCommandsTest, SaveWritesUnderTheCurrentNameWithoutAskingOrRetitling) 
         std::memcmp(ReadBytes(file).constData(), app().documents.currentDocument.data(), 7624), 0);
 }
 
+// Another program wrote the file after it was opened: Save asks before it replaces that.
+TEST_F(FileCommandsTest, SaveOverAFileChangedOnDiskAsksFirst) {
+    const struct {
+        const char* name;
+        MessageAnswer answer;
+        bool saved;
+        bool overwritten;
+    } cases[] = {
+        {"Overwrite", MessageAnswer::Yes, true, true},
+        {"Save As", MessageAnswer::No, true, false},
+        {"Cancel", MessageAnswer::Cancel, false, false},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = writeRadioFile(QStringLiteral("shared-%1.rdf").arg(c.name));
+        app().documents.state.Modified = false; // the case before left changes: no prompt
+        open(file);
+        changeSomething();
+        QByteArray theirs = ReadBytes(file);
+        theirs[100] = 'X'; // their comment
+        {
+            QFile other(file);
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write(theirs);
+        }
+        seam::clearShownMessages();
+        seam::queueMessageAnswer(c.answer);
+        const QString elsewhere = path(QStringLiteral("elsewhere-%1.rdf").arg(c.name));
+        seam::queueFileChoice(elsewhere);
+        EXPECT_EQ(SaveDocument(app().documents, app().settings, app().windows), c.saved);
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages()[0].text,
+                  QStringLiteral("shared-%1.rdf has been changed by another program since it was "
+                                 "opened or last saved.\nOverwrite those changes with this "
+                                 "document?")
+                      .arg(c.name));
+        EXPECT_EQ(Messages()[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(ReadBytes(file) == theirs, !c.overwritten);
+        EXPECT_EQ(QFile::exists(elsewhere), c.answer == MessageAnswer::No);
+        EXPECT_EQ(state().Modified, !c.saved);
+        seam::clearShownFileDialogs();
+    }
+    // Saved once, the file is this program's again: the next save does not ask.
+    const QString file = writeRadioFile("mine.rdf");
+    app().documents.state.Modified = false;
+    open(file);
+    changeSomething();
+    ASSERT_TRUE(SaveDocument(app().documents, app().settings, app().windows));
+    changeSomething();
+    seam::clearShownMessages();
+    ASSERT_TRUE(SaveDocument(app().documents, app().settings, app().windows));
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(FileCommandsTest, FailedSaveAsKeepsNameFlagsAndTheOldFile) {
     const QString file = writeRadioFile("old.rdf");
     const QByteArray oldBytes = ReadBytes(file);
