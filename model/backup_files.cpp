@@ -133,8 +133,17 @@ BackupResult WriteBackup(const RadioDocument& document, const std::filesystem::p
     BuildChannelSummaries(saved);
     CollectingMessageSink sink;
     if (!WriteRadioDataFile(sink, saved, file)) {
+        // The message is "Error writing file:" (or "Cannot create file:"), the path, and on its
+        // third line the system's cause: the cause is what the warning needs.
         const auto messages = sink.messages();
-        result.reason = messages.empty() ? "the file could not be written" : FirstLine(messages[0]);
+        const std::string text = messages.empty() ? std::string() : messages[0];
+        const std::size_t causeLine = text.find('\n', text.find('\n') + 1);
+        result.reason = causeLine != std::string::npos ? text.substr(causeLine + 1)
+                        : messages.empty()             ? "the file could not be written"
+                                                       : FirstLine(text);
+        if (result.reason.ends_with(':')) {
+            result.reason = "the file could not be written";
+        }
         return result;
     }
     result.file = file;

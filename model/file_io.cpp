@@ -40,4 +40,11 @@ SaveResult SaveFileReplacing(const std::filesystem::path& path,
     return file_io_detail::SaveOver(target, bytes);
 }
 
+bool IsSpecialFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+           !std::filesystem::is_directory(status);
+}
+
 } // namespace zelmora

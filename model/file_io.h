@@ -26,6 +26,10 @@ public:
 // writer reads as empty instead of waiting); null when it cannot be opened or is a folder.
 std::unique_ptr<ByteSource> OpenInputFile(const std::filesystem::path& path);
 
+// A name that leads to something other than a regular file or a folder: a named pipe, a device,
+// a socket. A radio data file is never one, and reading one may wait for ever.
+bool IsSpecialFile(const std::filesystem::path& path);
+
 enum class SaveStatus {
     Saved,
     CannotCreate, // the target was refused, or no new file could be made beside it

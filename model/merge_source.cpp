@@ -3,6 +3,7 @@
 #include "model/channel_numbering.h"
 #include "model/channel_summary.h"
 #include "model/path_text.h"
+#include "model/rdf_file.h"
 #include "model/rdf_header.h"
 
 #include <algorithm>
@@ -161,6 +162,10 @@ bool ReadMergeSource(MessageSink& sink, MergeSource& destination, ByteSource& so
 
 bool LoadMergeSource(MessageSink& sink, MergeSource& destination,
                      const std::filesystem::path& path) {
+    if (IsSpecialFile(path)) {
+        Fail(sink, "Cannot open file:\n" + PathToUtf8(path) + "\n" + std::string(kNotARegularFile));
+        return false;
+    }
     const auto in = OpenInputFile(path);
     if (!in) {
         Fail(sink, "Cannot open file:\n" + PathToUtf8(path));

@@ -65,6 +65,10 @@ bool ReadRadioDataFile(MessageSink& sink, RadioDocument& destination, ByteSource
 
 bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
                        const std::filesystem::path& path) {
+    if (IsSpecialFile(path)) {
+        return Fail(sink, "Cannot open file:\n" + PathToUtf8(path) + "\n" +
+                              std::string(kNotARegularFile));
+    }
     const auto in = OpenInputFile(path);
     if (!in) {
         return FailWithPath(sink, "Cannot open file:\n", path);
@@ -74,7 +78,8 @@ bool LoadRadioDataFile(MessageSink& sink, RadioDocument& destination,
 
 bool WriteRadioDataFile(MessageSink& sink, const RadioDocument& document,
                         const std::filesystem::path& path) {
-    switch (SaveFileReplacing(path, {document.data(), kDocumentSize}).status) {
+    const SaveResult saved = SaveFileReplacing(path, {document.data(), kDocumentSize});
+    switch (saved.status) {
     case SaveStatus::Saved:
         return true;
     case SaveStatus::CannotCreate:
@@ -82,7 +87,12 @@ bool WriteRadioDataFile(MessageSink& sink, const RadioDocument& document,
     case SaveStatus::WriteFailed:
         break;
     }
-    return FailWithPath(sink, "Error writing file:\n", path);
+    // The cause ("No space left on device") on a line of its own after the path.
+    std::string text = "Error writing file:\n" + PathToUtf8(path);
+    if (!saved.reason.empty()) {
+        text += "\n" + saved.reason;
+    }
+    return Fail(sink, text);
 }
 
 } // namespace zelmora

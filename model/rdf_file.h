@@ -14,6 +14,11 @@
 
 namespace zelmora {
 
+// The line after the path of "Cannot open file:" for a pipe or a device, which the loaders refuse
+// before reading: a writer that stays silent would hold them for ever.
+inline constexpr std::string_view kNotARegularFile =
+    "It is not a regular file (a pipe or a device).";
+
 // Bytes already in memory.
 class MemoryByteSource final : public ByteSource {
 public:
@@ -39,7 +44,8 @@ bool ReadRadioDataFile(MessageSink& sink, RadioDocument& destination, ByteSource
 
 // Saves the 7624 bytes through SaveFileReplacing, so a failure leaves any old file whole.
 // "Cannot create file:\n%s" when the target is refused or no file can be created beside it,
-// "Error writing file:\n%s" when writing, flushing or the rename fails.
+// "Error writing file:\n%s" when writing, flushing or the rename fails, followed by a line with
+// the system's words for the cause.
 bool WriteRadioDataFile(MessageSink& sink, const RadioDocument& document,
                         const std::filesystem::path& path);
 

@@ -5,14 +5,18 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace zelmora::platform {
 
 QString BackupFolder(const Profile& profile) {
     const QString chosen = profile.read(QStringLiteral("BackupDir"), QString());
+    // A relative folder is the profile's neighbour, not wherever the program was started from.
     if (!chosen.isEmpty())
-        return chosen;
+        return QDir::isRelativePath(chosen)
+                   ? QDir::cleanPath(QFileInfo(profile.path()).absoluteDir().filePath(chosen))
+                   : chosen;
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/zelmora/backups");
 }

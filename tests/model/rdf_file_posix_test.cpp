@@ -1,6 +1,8 @@
 // The radio data files' load and save where POSIX itself is part of the case: named pipes,
 // modes, symbolic links, folders the user may not write, and a write that comes up short.
 
+#include "model/backup_files.h"
+#include "model/merge_source.h"
 #include "model/rdf_file.h"
 #include "tests/model/file_folder.h"
 #include "tests/model/test_documents.h"
@@ -27,26 +29,27 @@ std::vector<std::uint8_t> Bytes(const RadioDocument& document) {
 
 using RdfFileTest = testing::FileFolderTest;
 
-// A named pipe nobody writes to must not hold the program; one with a writer reads as a file.
-TEST_F(RdfFileTest, ANamedPipeIsReadWithoutWaitingForAWriter) {
+// A named pipe or a device is refused before it is read: a writer that stays silent would hold
+// the program for ever, and neither is a radio data file.
+TEST_F(RdfFileTest, APipeOrADeviceIsRefusedWithoutReadingIt) {
     const auto pipe = PathOf("pipe.rdf");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    ::alarm(20); // a loader that waits for a writer ends the test here instead of hanging
-
-    CollectingMessageSink sink;
-    RadioDocument destination;
-    EXPECT_FALSE(LoadRadioDataFile(sink, destination, pipe));
-    EXPECT_EQ(sink.messages(),
-              std::vector<std::string>{"Not a radio data file:\n" + pipe.string()});
-
-    const RadioDocument sent = NewDocument();
-    const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK); // holds the pipe open
+    ::alarm(20); // a loader that waits for the writer ends the test here instead of hanging
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK); // holds the pipe open, silent
     ASSERT_GE(writer, 0);
-    ASSERT_EQ(::write(writer, sent.data(), kDocumentSize), static_cast<ssize_t>(kDocumentSize));
-    sink.clear();
-    EXPECT_TRUE(LoadRadioDataFile(sink, destination, pipe));
-    EXPECT_TRUE(sink.messages().empty());
-    EXPECT_EQ(destination, sent);
+    for (const std::filesystem::path& path : {pipe, std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path.string());
+        CollectingMessageSink sink;
+        RadioDocument destination;
+        EXPECT_FALSE(LoadRadioDataFile(sink, destination, path));
+        EXPECT_EQ(sink.messages(), std::vector<std::string>{"Cannot open file:\n" + path.string() +
+                                                            "\nIt is not a regular file (a pipe "
+                                                            "or a device)."});
+        MergeSource source;
+        sink.clear();
+        EXPECT_FALSE(LoadMergeSource(sink, source, path));
+        EXPECT_EQ(sink.messages().size(), 1u);
+    }
     ::close(writer);
     ::alarm(0);
 }
@@ -127,6 +130,24 @@ TEST_F(RdfFileTest, SaveIntoAReadOnlyDirectoryKeepsTheOldFile) {
 }
 
 // A file-size limit makes the write itself come up short, as a full disk does.
+// The backup's warning gives the cause, not "Error writing file:".
+TEST_F(RdfFileTest, ABackupThatCannotBeWrittenSaysWhy) {
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const BackupResult result = WriteBackup(NewDocument(), PathOf("backups"), BackupDirection::Read,
+                                            {2026, 12, 31, 1, 2, 3});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(BackupWarning(PathOf("backups"), result.reason),
+              "The backup could not be written to " + PathOf("backups").string() +
+                  ": File too large.");
+}
+
 TEST_F(RdfFileTest, ShortWriteReportsTheErrorRemovesTheTemporaryAndKeepsTheOldFile) {
     const std::vector<std::uint8_t> old{1, 2, 3};
     const auto path = WriteBytes("rig.rdf", old);
@@ -143,7 +164,8 @@ TEST_F(RdfFileTest, ShortWriteReportsTheErrorRemovesTheTemporaryAndKeepsTheOldFi
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(written);
-    EXPECT_EQ(sink.messages(), std::vector<std::string>{"Error writing file:\n" + path.string()});
+    EXPECT_EQ(sink.messages(), std::vector<std::string>{"Error writing file:\n" + path.string() +
+                                                        "\nFile too large"});
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_TRUE(StrayFiles({"rig.rdf"}).empty());
 }
