@@ -45,7 +45,11 @@ int RunDiff(const Arguments& arguments, CommandIo& io) {
     for (const std::string& line : lines) {
         output.out() << line << "\n";
     }
-    return output.finish(lines.empty() ? kExitSuccess : kExitFailure, kExitUsage);
+    const int result = output.finish(lines.empty() ? kExitSuccess : kExitFailure, kExitUsage);
+    // Output that did not go out is an error, not "different": 1 would tell a script the files
+    // differ (the message itself comes at the end of the run).
+    io.out.flush();
+    return io.out ? result : kExitUsage;
 }
 
 } // namespace

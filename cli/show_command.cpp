@@ -10,6 +10,7 @@
 #include "model/path_text.h"
 #include "model/radio_menu.h"
 #include "model/rdf_file.h"
+#include "model/text_util.h"
 #include "paging/autodial_form.h"
 #include "paging/page_codes_form.h"
 #include "paging/paging_options_form.h"
@@ -163,7 +164,8 @@ int RunShow(const Arguments& arguments, CommandIo& io) {
         }
         first = false;
         for (const std::string& line : section.lines(document)) {
-            output.out() << line << '\n';
+            // A comment or a name may hold escape codes a terminal would obey.
+            output.out() << PrintableText(line) << '\n';
         }
     }
     return output.finish(kExitSuccess);

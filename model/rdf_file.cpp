@@ -3,6 +3,7 @@
 #include "model/cp1252.h"
 #include "model/path_text.h"
 #include "model/rdf_header.h"
+#include "model/text_util.h"
 
 #include <algorithm>
 #include <string>
@@ -50,8 +51,10 @@ bool ReadRadioDataFile(MessageSink& sink, RadioDocument& destination, ByteSource
         return Fail(sink, "Not a radio data file:\n" + std::string(shownName));
     }
     if (!HeaderHolds(loaded, hdr::kModelCode, hdr::kModelCodeValue)) {
+        // The name is the file's: its control characters (a line break, escape codes) are shown
+        // as "?", so they can neither fake a line of the message nor drive a terminal.
         return Fail(sink, "Radio data file for for different radio:\n" +
-                              Cp1252ToUtf8(RadioTypeName(loaded)));
+                              PrintableText(Cp1252ToUtf8(RadioTypeName(loaded))));
     }
     if (loaded.u32(hdr::kFileLength) != kDocumentSize) {
         return Fail(sink, "Radio data file has invalid header");

@@ -233,19 +233,32 @@ TEST_F(CliFileCommands, ControlCharactersFromAFileArePrintedAsQuestionMarks) {
 
     const CliRun rejected = RunCli({"check", other});
     EXPECT_EQ(rejected.exitCode, 1);
-    EXPECT_EQ(rejected.err, "Radio data file for for different radio:\n?[31mEvil\nRig\n");
+    EXPECT_EQ(rejected.err, "Radio data file for for different radio:\n?[31mEvil?Rig\n");
+
+    const CliRun shown = RunCli({"show", comments, "panel"});
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_NE(shown.out.find("Comment: ?[2JA?B???\n"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.find('\x1b'), std::string::npos) << "no escape code reaches the terminal";
 }
 
 TEST_F(CliFileCommands, OutputThatCannotBeWrittenIsAFailure) {
     const QString file = newFile("full-disk.rdf");
-    for (const QStringList& args :
-         {QStringList{"dump", file}, QStringList{"list", file}, QStringList{"check", file},
-          QStringList{"compare", file, file}, QStringList{"--help"}, QStringList{"--version"}}) {
-        const CliRun run = RunCli(args, QStringLiteral("/dev/full"));
-        EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+    const QString other = newFile("other.rdf");
+    ASSERT_EQ(RunCli({"edit", other, "5", "--rx", "146.52"}).exitCode, 0);
+    const struct {
+        QStringList args;
+        int exitCode;
+    } cases[] = {
+        {{"dump", file}, 1},          {{"list", file}, 1}, {{"check", file}, 1},
+        {{"compare", file, file}, 1}, {{"--help"}, 1},     {{"--version"}, 1},
+        {{"diff", file, other}, 2}, // diff's 1 means "different"
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.args, QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_NE(run.err.find("cannot write to standard output: No space left on device"),
                   std::string::npos)
-            << args.join(' ').toStdString() << "\n"
+            << c.args.join(' ').toStdString() << "\n"
             << run.err;
     }
 }
