@@ -13,6 +13,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -39,10 +40,19 @@ bool ParseWaitSeconds(const std::string& text, int& seconds) {
     return true;
 }
 
-std::unique_ptr<link::SerialTrace> OpenTraceFile(const std::string& file, std::ostream& err,
-                                                 bool& ok) {
+std::unique_ptr<link::SerialTrace> OpenTraceFile(const std::string& file, bool force,
+                                                 std::ostream& err, bool& ok) {
     ok = true;
     if (file.empty()) {
+        return nullptr;
+    }
+    std::error_code error;
+    if (!force &&
+        std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(file), error))) {
+        err << "The trace file " << file
+            << " exists: give --force to replace it, or name a new "
+               "file.\n";
+        ok = false;
         return nullptr;
     }
     auto trace = std::make_unique<link::SerialTrace>(PathFromUtf8(file));
@@ -80,6 +90,13 @@ bool ReceiveOne(const ReceiveRequest& request, CloneSession& session, platform::
 }
 
 } // namespace
+
+void CloseTraceFile(link::SerialTrace* trace, const std::string& file, std::ostream& err) {
+    if (trace != nullptr && !trace->close()) {
+        err << "Warning: the trace file " << file
+            << " could not be written completely: " << trace->writeError() << ".\n";
+    }
+}
 
 bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, std::ostream& err) {
     MakeNewDocument(document);

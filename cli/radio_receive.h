@@ -13,9 +13,12 @@
 namespace zelmora::cli {
 
 // Creates the trace file named by --trace. Null for no name; false in `ok` after saying why
-// on `err`.
-std::unique_ptr<link::SerialTrace> OpenTraceFile(const std::string& file, std::ostream& err,
-                                                 bool& ok);
+// on `err`. A file that exists is refused unless `force`: the trace would replace it.
+std::unique_ptr<link::SerialTrace> OpenTraceFile(const std::string& file, bool force,
+                                                 std::ostream& err, bool& ok);
+// Closes the trace after the transfer; a trace that could not all be written is a warning on
+// `err`, not a failure of the transfer.
+void CloseTraceFile(link::SerialTrace* trace, const std::string& file, std::ostream& err);
 
 // True when the trace file named would be one of `files` (the same path, or a link to it):
 // creating the trace would empty that radio data file. Empty names match nothing.

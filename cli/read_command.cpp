@@ -44,6 +44,7 @@ const Command kRead{
         "read the radio twice (start its sending mode again when asked) and\n"
         "keep the image only if both reads agree; where they differ is said"},
        NoBackupOption()}}},
+    "--force also lets --trace replace an existing file.\n"
     "OUT's folder is checked before the transfer. Nothing is written when the read fails. A\n"
     "good read is also kept in the backup folder (the profile's BackupDir, else\n"
     "zelmora/backups in the user's data folder); when OUT cannot be written after all, the\n"
@@ -106,7 +107,7 @@ int RunRead(const Arguments& arguments, CommandIo& io) {
         return kExitFailure;
     }
     bool traceOk = true;
-    const auto trace = OpenTraceFile(traceFile, io.err, traceOk);
+    const auto trace = OpenTraceFile(traceFile, force, io.err, traceOk);
     if (!traceOk) {
         return kExitFailure;
     }
@@ -115,8 +116,10 @@ int RunRead(const Arguments& arguments, CommandIo& io) {
     const std::string advice =
         "Nothing was saved. Start the radio's clone sending mode and repeat the read.";
     RadioDocument second;
-    if (!ReceiveRadioImage({device, waitSeconds, trace.get(), advice, twice ? &second : nullptr},
-                           document, io.err)) {
+    const bool received = ReceiveRadioImage(
+        {device, waitSeconds, trace.get(), advice, twice ? &second : nullptr}, document, io.err);
+    CloseTraceFile(trace.get(), traceFile, io.err);
+    if (!received) {
         return kExitFailure;
     }
     if (twice) {

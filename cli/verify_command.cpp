@@ -20,7 +20,7 @@ int RunVerify(const Arguments& arguments, CommandIo& io);
 const Command kVerify{
     "verify",
     "read the radio and compare what it holds with a radio data file",
-    {{"--port", "[--template]", "[--wait]", "[--trace]", "FILE.rdf"}},
+    {{"--port", "[--template]", "[--wait]", "[--trace]", "[--force]", "FILE.rdf"}},
     "Waits for the radio to send its image (start the radio's clone sending mode) and compares\n"
     "it with the image of FILE, as zelmora-cli write would have sent it. Prints \"The radio\n"
     "holds exactly what was written\", or one line for each setting that differs; exit code 0\n"
@@ -32,7 +32,8 @@ const Command kVerify{
         "the newest read backup, as write takes it"},
        {"wait", OptionValue::Text, "SECONDS",
         "give up when the radio has not started sending by then"},
-       TraceOption()}}},
+       TraceOption(),
+       {"force", OptionValue::None, "", "let --trace replace an existing file"}}}},
     "",
     &RunVerify};
 
@@ -72,7 +73,7 @@ int RunVerify(const Arguments& arguments, CommandIo& io) {
         return kExitFailure;
     }
     bool traceOk = true;
-    const auto trace = OpenTraceFile(traceFile, io.err, traceOk);
+    const auto trace = OpenTraceFile(traceFile, arguments.has("force"), io.err, traceOk);
     if (!traceOk) {
         return kExitFailure;
     }
@@ -80,7 +81,10 @@ int RunVerify(const Arguments& arguments, CommandIo& io) {
     RadioDocument radio;
     const std::string advice = "Nothing was compared. Start the radio's clone sending mode and "
                                "repeat the verify.";
-    if (!ReceiveRadioImage({device, waitSeconds, trace.get(), advice}, radio, io.err)) {
+    const bool received =
+        ReceiveRadioImage({device, waitSeconds, trace.get(), advice}, radio, io.err);
+    CloseTraceFile(trace.get(), traceFile, io.err);
+    if (!received) {
         return kExitFailure;
     }
     const auto differences = ImageDifferences(written, radio);

@@ -26,7 +26,8 @@ int RunWrite(const Arguments& arguments, CommandIo& io);
 const Command kWrite{
     "write",
     "send the image of a radio data file into the radio over the clone cable",
-    {{"--port", "[--template]", "[--trace]", "[--accept-damaged]", "[--no-backup]", "IN.rdf"}},
+    {{"--port", "[--template]", "[--trace]", "[--force]", "[--accept-damaged]", "[--no-backup]",
+      "IN.rdf"}},
     "Sends the image of IN to the radio (start the radio's clone receiving mode first), block\n"
     "by block as the radio echoes them, then the checksum byte.\n"
     "The image is checked as a read checks what it receives before anything is sent.\n",
@@ -37,6 +38,7 @@ const Command kWrite{
         "file read from this radio; without it the newest read\n"
         "backup serves, when there is one (named on standard error)"},
        TraceOption(),
+       {"force", OptionValue::None, "", "let --trace replace an existing file"},
        {"accept-damaged", OptionValue::None, "",
         "send an image that looks damaged (a field holding what a radio\n"
         "does not hold) instead of refusing it"},
@@ -96,7 +98,7 @@ int RunWrite(const Arguments& arguments, CommandIo& io) {
     }
 
     bool traceOk = true;
-    const auto trace = OpenTraceFile(traceFile, io.err, traceOk);
+    const auto trace = OpenTraceFile(traceFile, arguments.has("force"), io.err, traceOk);
     if (!traceOk) {
         return kExitFailure;
     }
@@ -120,6 +122,7 @@ int RunWrite(const Arguments& arguments, CommandIo& io) {
         return writer.send();
     });
     session.closePort();
+    CloseTraceFile(trace.get(), traceFile, io.err);
     if (!sent) {
         if (!session.interrupted()) {
             io.err << "The write did not complete. Turn the radio off and on, start its clone "

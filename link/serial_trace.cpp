@@ -27,10 +27,18 @@ SerialTrace::SerialTrace(const std::filesystem::path& file, MonotonicClock& cloc
 }
 
 SerialTrace::~SerialTrace() {
+    close();
+}
+
+bool SerialTrace::close() {
     if (file_ != nullptr) {
         flush();
-        std::fclose(file_);
+        if (std::fclose(file_) != 0 && writeError_.empty()) {
+            writeError_ = std::strerror(errno);
+        }
+        file_ = nullptr;
     }
+    return writeError_.empty();
 }
 
 void SerialTrace::startLine() {
@@ -84,8 +92,11 @@ void SerialTrace::flush() {
     if (file_ == nullptr || buffer_.empty()) {
         return;
     }
-    std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-    std::fflush(file_);
+    const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size() &&
+                         std::fflush(file_) == 0;
+    if (!written && writeError_.empty()) {
+        writeError_ = std::strerror(errno);
+    }
     buffer_.clear();
 }
 

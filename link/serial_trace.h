@@ -45,12 +45,17 @@ public:
     void event(std::string_view text);
     // Writes what is buffered to the file.
     void flush();
+    // Writes the rest and closes the file; false when some of the trace could not be written
+    // (a full disk), writeError() then says why. Nothing is recorded after it.
+    bool close();
+    const std::string& writeError() const { return writeError_; }
 
 private:
     void startLine();
 
     std::FILE* file_ = nullptr;
     std::string error_;
+    std::string writeError_;
     MonotonicClock& clock_;
     std::chrono::nanoseconds start_;
     std::string buffer_;

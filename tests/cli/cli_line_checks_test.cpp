@@ -121,6 +121,35 @@ TEST_F(CliLineChecksTest, ATraceNamingTheRadioDataFileIsRefusedAndTheFileKept) {
     }
 }
 
+// A trace never replaces a file unasked, and one that cannot be written is said, not hidden.
+TEST_F(CliLineChecksTest, AnExistingTraceFileIsReplacedOnlyWithForce) {
+    const auto in = folder.write("in.rdf", document);
+    const auto existing = folder.path("notes.txt");
+    WriteAll(Q(existing), "my notes\n");
+    const QString port = "/dev/zelmora-no-such-port";
+    const QStringList refused[] = {
+        {"read", "--port", port, "--trace", Q(existing), Q(folder.path("out.rdf"))},
+        {"write", "--port", port, "--trace", Q(existing), Q(in)},
+        {"verify", "--port", port, "--trace", Q(existing), Q(in)},
+    };
+    for (const QStringList& arguments : refused) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.err, "The trace file " + existing.string() +
+                               " exists: give --force to replace it, or name a new file.\n");
+        EXPECT_EQ(ReadAll(Q(existing)), "my notes\n");
+    }
+
+    Radio radio({"receive", Q(folder.path("got.rdf")), "--fast", "--delay", "0"});
+    const CliRun full =
+        RunCli({"write", "--port", radio.device, "--force", "--trace", "/dev/full", Q(in)});
+    EXPECT_EQ(full.exitCode, 0) << full.err;
+    EXPECT_TRUE(Contains(full.err, "Warning: the trace file /dev/full could not be written "
+                                   "completely: No space left on device.\n"))
+        << full.err;
+}
+
 TEST_F(CliLineChecksTest, TheTraceOfAWriteHoldsWhatWentOutAndWhatCameBack) {
     Radio radio({"receive", Q(folder.path("got.rdf")), "--fast", "--delay", "0"});
     const auto trace = folder.path("write-trace.txt");

@@ -234,9 +234,9 @@ TEST(CliUsage, TheSynopsisOfEachCommand) {
                  "[--accept-damaged] [--twice] [--no-backup] OUT.rdf"},
         {"show", "zelmora-cli show FILE.rdf [SECTION] [--output FILE] [--force]"},
         {"verify", "zelmora-cli verify --port DEVICE [--template TEMPLATE.rdf] [--wait SECONDS] "
-                   "[--trace FILE] FILE.rdf"},
+                   "[--trace FILE] [--force] FILE.rdf"},
         {"write", "zelmora-cli write --port DEVICE [--template TEMPLATE.rdf] [--trace FILE] "
-                  "[--accept-damaged] [--no-backup] IN.rdf"},
+                  "[--force] [--accept-damaged] [--no-backup] IN.rdf"},
     };
     for (const auto& [command, synopsis] : cases) {
         SCOPED_TRACE(command);
