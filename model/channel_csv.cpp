@@ -85,8 +85,27 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+// A spreadsheet runs a cell that begins with = + - or @ as a formula: a name or comment written
+// so gets an apostrophe first, which a spreadsheet hides and the import takes off again.
+bool LooksLikeAFormula(std::string_view text) {
+    return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos;
+}
+
+std::string SpreadsheetText(std::string text) {
+    return LooksLikeAFormula(text) ? "'" + text : text;
+}
+
+std::string WithoutSpreadsheetMark(std::string text) {
+    if (text.size() > 1 && text.front() == '\'' &&
+        LooksLikeAFormula(std::string_view(text).substr(1))) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
 std::string Lower(std::string_view text) {
     std::string out;
+    out.reserve(text.size());
     for (const char c : text) {
         out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
@@ -219,7 +238,7 @@ void ReadName(RowReader& r) {
     if (!r.has("Name")) {
         return;
     }
-    std::string name = r.raw("Name");
+    std::string name = WithoutSpreadsheetMark(r.raw("Name"));
     for (const char c : name) {
         if (!AlphaCode(c)) {
             r.refuse("Name", "'" + name + "' holds characters outside the radio's character set");
@@ -467,13 +486,15 @@ void ReadComment(RowReader& r, int channel) {
     if (!r.has("Comment")) {
         return;
     }
-    std::string comment = r.raw("Comment");
+    std::string comment = WithoutSpreadsheetMark(r.raw("Comment"));
     if (const auto extension = SplitExtension(comment)) {
         for (const auto& [key, value] : *extension) {
             const ChannelFieldInfo& field = *FindFieldByExtensionKey(key);
             // The last value given for a key counts.
+            // (a named copy: clang before 16 cannot capture a structured binding)
+            const auto& name = key;
             const auto last = std::find_if(extension->rbegin(), extension->rend(),
-                                           [&](const auto& kv) { return kv.first == key; });
+                                           [&](const auto& kv) { return kv.first == name; });
             if (&last->second != &value) {
                 continue;
             }
@@ -521,14 +542,49 @@ std::optional<int> ReadLocation(RowReader& r) {
     return static_cast<int>(d->scaled);
 }
 
-// The known columns by their place in the header, whatever the case of their names.
+// The known column names in lower case, made once: the header matching compares each header
+// field with all of them.
+const std::array<std::string, ChannelCsvColumns.size()>& LowerCaseColumnNames() {
+    static const auto names = [] {
+        std::array<std::string, ChannelCsvColumns.size()> lower;
+        for (std::size_t k = 0; k < lower.size(); ++k) {
+            lower[k] = Lower(ChannelCsvColumns[k]);
+        }
+        return lower;
+    }();
+    return names;
+}
+
+std::size_t LongestColumnName() {
+    std::size_t longest = 0;
+    for (const std::string_view known : ChannelCsvColumns) {
+        longest = std::max(longest, known.size());
+    }
+    return longest;
+}
+
+// The known columns by their place in the header, whatever the case of their names. Each field
+// is lowered once, and one longer than every known name (a file that is not a channel list may
+// hold megabytes in a field) is not even copied.
 std::map<std::string, std::size_t> HeaderColumns(const CsvRow& header) {
+    static const std::size_t longest = LongestColumnName();
+    const auto& known = LowerCaseColumnNames();
     std::map<std::string, std::size_t> columns;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        const std::string name = Trimmed(header.fields[i]);
-        for (const std::string_view known : ChannelCsvColumns) {
-            if (Lower(known) == Lower(name) && !columns.contains(std::string(known))) {
-                columns[std::string(known)] = i;
+        std::string_view name = header.fields[i];
+        const auto first = name.find_first_not_of(" \t");
+        if (first == std::string_view::npos) {
+            continue;
+        }
+        name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
+        if (name.size() > longest) {
+            continue;
+        }
+        const std::string lower = Lower(name);
+        for (std::size_t k = 0; k < known.size(); ++k) {
+            const std::string column(ChannelCsvColumns[k]);
+            if (known[k] == lower && !columns.contains(column)) {
+                columns[column] = i;
             }
         }
     }
@@ -543,10 +599,11 @@ std::vector<CsvRow> ReadChannelRows(std::string_view text) {
     if (rows.empty() || HeaderColumns(rows[0]).contains("Frequency")) {
         return rows;
     }
+    // Only the header row is read with the other separators until one of them fits.
     for (const char separator : {';', '\t'}) {
-        std::vector<CsvRow> other = ReadCsv(text, separator);
-        if (!other.empty() && HeaderColumns(other[0]).contains("Frequency")) {
-            return other;
+        const std::vector<CsvRow> header = ReadCsv(text, separator, 1);
+        if (!header.empty() && HeaderColumns(header[0]).contains("Frequency")) {
+            return ReadCsv(text, separator);
         }
     }
     return rows;
@@ -585,7 +642,7 @@ std::vector<std::string> ChannelCsvFields(const RadioDocument& document, int cha
         comment += (comment.empty() ? "" : " ") + Extension(document, channel, record);
     }
     return {std::to_string(channel),
-            CsvAlphaTag(record),
+            SpreadsheetText(CsvAlphaTag(record)),
             Mhz(rx),
             duplex,
             Mhz(record.shiftOrTx()),
@@ -600,7 +657,7 @@ std::vector<std::string> ChannelCsvFields(const RadioDocument& document, int cha
             TuneStepKhzText(record.tuneStep()),
             IsChannelSkipped(document, channel) ? "S" : "",
             std::string(kCsvPowerNames[static_cast<std::size_t>(record.power())]),
-            comment,
+            SpreadsheetText(comment),
             "",
             "",
             "",

@@ -13,7 +13,7 @@ bool IsBlankRow(const std::vector<std::string>& fields) {
 
 } // namespace
 
-std::vector<CsvRow> ReadCsv(std::string_view text, char separator) {
+std::vector<CsvRow> ReadCsv(std::string_view text, char separator, std::size_t maxRows) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
@@ -32,9 +32,19 @@ std::vector<CsvRow> ReadCsv(std::string_view text, char separator) {
         row = CsvRow{nextLine, {}};
         fieldUsed = false;
     };
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // A run of ordinary characters is taken in one piece: a long field is not built a character
+    // at a time.
+    const char plainStops[] = {'"', separator, '\r', '\n', '\0'};
+    const std::string_view plainStopSet(plainStops, 4);
+    for (std::size_t i = 0; i < text.size() && rows.size() < maxRows; ++i) {
         const char c = text[i];
         if (quoted) {
+            if (c != '"' && c != '\n') {
+                const std::size_t end = std::min(text.find_first_of("\"\n", i), text.size());
+                field.append(text.substr(i, end - i));
+                i = end - 1;
+                continue;
+            }
             if (c == '"') {
                 if (i + 1 < text.size() && text[i + 1] == '"') {
                     field += '"';
@@ -64,11 +74,13 @@ std::vector<CsvRow> ReadCsv(std::string_view text, char separator) {
             ++line;
             endRow(line);
         } else {
-            field += c;
+            const std::size_t end = std::min(text.find_first_of(plainStopSet, i), text.size());
+            field.append(text.substr(i, end - i));
+            i = end - 1;
             fieldUsed = true;
         }
     }
-    if (fieldUsed || !field.empty()) {
+    if (rows.size() < maxRows && (fieldUsed || !field.empty())) {
         endRow(line);
     }
     return rows;

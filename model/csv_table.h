@@ -15,10 +15,11 @@ struct CsvRow {
     std::vector<std::string> fields;
 };
 
-// Every row that holds anything; rows of empty fields only are left out. An unterminated
-// quote runs to the end of the text. `separator`: ',' or, as other spreadsheets write, ';' or
-// a tab.
-std::vector<CsvRow> ReadCsv(std::string_view text, char separator = ',');
+// Every row that holds anything (the first `maxRows` of them); rows of empty fields only are
+// left out. An unterminated quote runs to the end of the text. `separator`: ',' or, as other
+// spreadsheets write, ';' or a tab.
+std::vector<CsvRow> ReadCsv(std::string_view text, char separator = ',',
+                            std::size_t maxRows = static_cast<std::size_t>(-1));
 
 // The field as it must be written: quoted when it holds a comma, a quote, a line break or
 // blanks at either end.

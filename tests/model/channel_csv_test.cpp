@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -345,6 +346,39 @@ TEST(ChannelCsvExport, WritesEachNumberInItsFormat) {
     EXPECT_EQ(Field(row, "comment"), "caf\xC3\xA9");
     EXPECT_EQ(Field(row, "mask"), "on");
     EXPECT_EQ(Field(row, "page-code"), "000");
+}
+
+// A name or comment a spreadsheet would run as a formula is written with an apostrophe first and
+// read back without it; numbers and a lone "-" of the Duplex column are written as they are.
+TEST(ChannelCsvExport, TextThatLooksLikeAFormulaIsMarkedAndReadBack) {
+    const struct {
+        const char* alpha;
+        const char* comment;
+        const char* writtenAlpha;
+        const char* writtenComment;
+    } cases[] = {
+        {"=SUM", "=HYPERLINK(x)", "'=SUM", "'=HYPERLINK(x)"},
+        {"+A", "+1 repeater", "'+A", "'+1 repeater"},
+        {"-B", "-ve shift", "'-B", "'-ve shift"},
+        {"@C", "@home", "'@C", "'@home"},
+        {"A=B", "'quoted'", "A=B", "'quoted'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment);
+        RadioDocument document = testing::NewDocument();
+        const MemoryChannel record = *ChannelAt(document, 3);
+        record.setProgrammed(true);
+        record.setOffsetDirection(kOffsetMinus);
+        record.setAlphaTag(c.alpha);
+        document.setChannelComment(2, c.comment);
+        const auto fields = ChannelCsvFields(document, 3, false);
+        EXPECT_EQ(fields[1], c.writtenAlpha);
+        EXPECT_EQ(fields[3], "-") << "the Duplex column keeps its value";
+        EXPECT_EQ(fields[16], c.writtenComment);
+        const ChannelRowPlan row = OneRow(kHeader + CsvLine(fields));
+        EXPECT_EQ(Field(row, "alpha").substr(0, std::strlen(c.alpha)), c.alpha);
+        EXPECT_EQ(Field(row, "comment"), c.comment);
+    }
 }
 
 TEST(DocumentDiff, NamesFieldsInWordsWithTheFirstDocumentsValueFirst) {
