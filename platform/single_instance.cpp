@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <optional>
 
 namespace zelmora::platform {
@@ -127,7 +129,20 @@ bool SingleInstance::claim(const QString& fileName) {
     }
     connect(server.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            if (openConnections_ >= kMostConnections) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            ++openConnections_;
+            connect(socket, &QObject::destroyed, this, [this] { --openConnections_; });
             QPointer<QLocalSocket> guarded(socket);
+            QTimer::singleShot(std::chrono::seconds(kConnectionSeconds), socket, [guarded] {
+                if (guarded) {
+                    guarded->abort(); // connected, but it never said what it wants
+                    guarded->deleteLater();
+                }
+            });
             auto received = std::make_shared<QByteArray>();
             auto readAll = [this, guarded, received] {
                 if (!guarded) {

@@ -26,6 +26,12 @@ public:
 
     static QString defaultKey();
 
+    // Connections served at once; more are closed at once, and one that has not sent its line
+    // within kConnectionSeconds is closed, so a program that opens many and sends nothing
+    // cannot use up the process's files.
+    static constexpr int kMostConnections = 8;
+    static constexpr int kConnectionSeconds = 5;
+
     // True when this is the first instance; it then listens for later starts.
     // False when another instance runs: it has been asked to activate itself and, when
     // `fileName` is not empty, to open that file (a full path: the other one's current folder
@@ -40,6 +46,7 @@ signals:
 private:
     QString key_;
     std::unique_ptr<QLocalServer> server_;
+    int openConnections_ = 0;
 };
 
 } // namespace zelmora::platform

@@ -10,10 +10,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zelmora::platform {
 namespace {
@@ -78,6 +81,36 @@ TEST(SingleInstance, AMessageNotOfOursIsIgnored) {
     SingleInstance later(key); // and the next real start is still heard
     EXPECT_FALSE(later.claim());
     EXPECT_TRUE(activations.count() == 1 || activations.wait(5000));
+}
+
+// Many connections that send nothing: no more than the bound are kept open, and once they are
+// gone a later start is heard again.
+TEST(SingleInstance, ServesABoundedNumberOfConnectionsAtOnce) {
+    const QString key = uniqueKey();
+    SingleInstance first(key);
+    ASSERT_TRUE(first.claim());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 3 * SingleInstance::kMostConnections; ++i) {
+        auto& socket = silent.emplace_back(std::make_unique<QLocalSocket>());
+        socket->connectToServer(key);
+        ASSERT_TRUE(socket->waitForConnected(2000));
+    }
+    const auto stillOpen = [&] {
+        return std::count_if(silent.begin(), silent.end(), [](const auto& socket) {
+            return socket->state() == QLocalSocket::ConnectedState;
+        });
+    };
+    for (int round = 0; round < 100 && stillOpen() > SingleInstance::kMostConnections; ++round) {
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(stillOpen(), SingleInstance::kMostConnections);
+    silent.clear();
+    QTest::qWait(100);
+    SingleInstance later(key);
+    EXPECT_FALSE(later.claim(QStringLiteral("/tmp/after.rdf")));
+    ASSERT_TRUE(activations.count() == 1 || activations.wait(5000));
+    EXPECT_EQ(activations.takeFirst().first().toString(), QStringLiteral("/tmp/after.rdf"));
 }
 
 TEST(SingleInstance, TheKeyIsFreeAgainOnceTheFirstHasGone) {
