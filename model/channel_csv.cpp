@@ -18,6 +18,9 @@
 namespace zelmora {
 namespace {
 
+// Each known column by its name, and its place in the header; looked up by name without a copy.
+using ColumnPlaces = std::map<std::string, std::size_t, std::less<>>;
+
 constexpr std::int64_t kUnitsPerMHz = 100000;
 constexpr std::int64_t kLargestFrequency = 99999999; // 8 BCD digits
 constexpr std::int32_t kLargestShift = 9999999;      // a shift the shift box reads back
@@ -158,13 +161,12 @@ std::optional<Decimal> ReadDecimal(std::string_view text, int decimals) {
 
 class RowReader {
 public:
-    RowReader(const std::map<std::string, std::size_t>& columns, const CsvRow& row,
-              ChannelRowPlan& plan)
+    RowReader(const ColumnPlaces& columns, const CsvRow& row, ChannelRowPlan& plan)
         : columns_(columns), row_(row), plan_(plan) {}
 
-    bool has(std::string_view column) const { return columns_.contains(std::string(column)); }
+    bool has(std::string_view column) const { return columns_.contains(column); }
     std::string raw(std::string_view column) const {
-        const auto it = columns_.find(std::string(column));
+        const auto it = columns_.find(column);
         if (it == columns_.end() || it->second >= row_.fields.size()) {
             return {};
         }
@@ -188,7 +190,7 @@ public:
     }
 
 private:
-    const std::map<std::string, std::size_t>& columns_;
+    const ColumnPlaces& columns_;
     const CsvRow& row_;
     ChannelRowPlan& plan_;
 };
@@ -566,10 +568,10 @@ std::size_t LongestColumnName() {
 // The known columns by their place in the header, whatever the case of their names. Each field
 // is lowered once, and one longer than every known name (a file that is not a channel list may
 // hold megabytes in a field) is not even copied.
-std::map<std::string, std::size_t> HeaderColumns(const CsvRow& header) {
+ColumnPlaces HeaderColumns(const CsvRow& header) {
     static const std::size_t longest = LongestColumnName();
     const auto& known = LowerCaseColumnNames();
-    std::map<std::string, std::size_t> columns;
+    ColumnPlaces columns;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         std::string_view name = header.fields[i];
         const auto first = name.find_first_not_of(" \t");
@@ -582,9 +584,8 @@ std::map<std::string, std::size_t> HeaderColumns(const CsvRow& header) {
         }
         const std::string lower = Lower(name);
         for (std::size_t k = 0; k < known.size(); ++k) {
-            const std::string column(ChannelCsvColumns[k]);
-            if (known[k] == lower && !columns.contains(column)) {
-                columns[column] = i;
+            if (known[k] == lower && !columns.contains(ChannelCsvColumns[k])) {
+                columns.emplace(ChannelCsvColumns[k], i);
             }
         }
     }
@@ -705,7 +706,7 @@ ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start
         plan.error = "the file holds no header line";
         return plan;
     }
-    const std::map<std::string, std::size_t> columns = HeaderColumns(rows[0]);
+    const ColumnPlaces columns = HeaderColumns(rows[0]);
     if (!columns.contains("Frequency")) {
         plan.error = "the header has no Frequency column";
         return plan;
