@@ -12,7 +12,8 @@
 // "Receive Timeout": the fourth tick after the last arrival, 0.75 to 1 s later. A line error
 // while receiving, or one counted with the bytes that end the image, raises "Bad Receive
 // Data". Each of these allows Retry, which empties the queues and waits for a completely new
-// transmission from byte 0; otherwise the read finishes with Failure. Bytes beyond the checksum byte are left unread.
+// transmission from byte 0; otherwise the read finishes with Failure. Bytes beyond the checksum
+// byte are left unread.
 
 #include "link/clone_transfer.h"
 #include "model/radio_document.h"

@@ -29,8 +29,8 @@ platform::DialogTemplate ReadDialogTemplate() {
          platform::kNoStyle, 0},
         {kIdProgress, ControlKind::OwnerDrawButton, QString(), 32, 73, 129, 15, platform::kDisabled,
          0},
-        {kIdReadTwice, ControlKind::CheckBox, QStringLiteral("Read twice and compare"), 32, 94,
-         129, 10, platform::kNoStyle, 0},
+        {kIdReadTwice, ControlKind::CheckBox, QStringLiteral("Read twice and compare"), 32, 94, 129,
+         10, platform::kNoStyle, 0},
     };
     return t;
 }

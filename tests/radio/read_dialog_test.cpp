@@ -129,8 +129,8 @@ TEST_F(ReadDialogTest, ReadTwiceKeepsOnlyAnImageBothReadsAgreeOn) {
         EXPECT_EQ(ReadFromRadio(nullptr, pty.serialLink, work.image()), 0);
         const auto texts = shownTexts();
         ASSERT_EQ(texts.size(), 1u);
-        EXPECT_TRUE(texts[0].startsWith(QStringLiteral(
-            "The two reads differ (one of them was damaged on the line):\n\n")))
+        EXPECT_TRUE(texts[0].startsWith(
+            QStringLiteral("The two reads differ (one of them was damaged on the line):\n\n")))
             << texts[0].toStdString();
         EXPECT_TRUE(texts[0].endsWith(QStringLiteral("Read the radio again?")));
     }
