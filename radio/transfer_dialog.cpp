@@ -54,7 +54,7 @@ link::ClonePort& TransferDialog::clonePort() {
     }
     if (serialPort_ != nullptr) {
         if (traced_) {
-            trace_ = StartTransferTrace(traceName_, serialPort_);
+            trace_ = StartTransferTrace(traceName_, serialPort_, &traceProblem_);
         }
         if (!trace_) {
             return *serialPort_;
@@ -155,6 +155,15 @@ void TransferDialog::finished(link::CloneOutcome outcome) {
     if (trace_) {
         trace_->event(outcome == link::CloneOutcome::Success ? "close (done)"
                                                              : "close (failed or cancelled)");
+        if (!trace_->close()) {
+            traceProblem_ = QString::fromStdString(trace_->writeError());
+        }
+    }
+    // A trace asked for and not had is said, not passed over: the user may rely on it.
+    if (!traceProblem_.isEmpty()) {
+        platform::showMessage(widget(), TraceProblemText(traceProblem_), FromView(kZelmoraCaption),
+                              platform::MessageIcon::Information);
+        traceProblem_.clear();
     }
     endDialog(outcome == link::CloneOutcome::Success ? 0 : -1);
 }

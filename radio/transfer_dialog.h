@@ -63,6 +63,8 @@ private:
 
     platform::SerialPort* serialPort_;
     bool traced_;
+    // Why the trace asked for could not be made or written; said once the transfer is over.
+    QString traceProblem_;
     std::unique_ptr<link::ClonePort> closedPort_;
     QString traceName_;
     // Before the transfer: it holds the port by reference.

@@ -10,15 +10,26 @@ QString TraceFolder() {
     return platform::UserDataFolder() + QStringLiteral("/traces");
 }
 
-std::unique_ptr<link::SerialTrace> StartTransferTrace(const QString& what,
-                                                      const platform::SerialPort* port) {
+QString TraceProblemText(const QString& problem) {
+    return QStringLiteral("The serial trace of this transfer could not be written:\n%1")
+        .arg(problem);
+}
+
+std::unique_ptr<link::SerialTrace>
+StartTransferTrace(const QString& what, const platform::SerialPort* port, QString* problem) {
     const QString folder = platform::UserDataSubfolder(QStringLiteral("traces"));
     if (folder.isEmpty()) {
+        if (problem != nullptr) {
+            *problem = QStringLiteral("the folder %1 cannot be made").arg(TraceFolder());
+        }
         return nullptr;
     }
     const QString file = platform::UnusedDatedFile(folder, what, QStringLiteral(".txt"));
     auto trace = std::make_unique<link::SerialTrace>(PathFromUtf8(file.toStdString()));
     if (!trace->ok()) {
+        if (problem != nullptr) {
+            *problem = file + QStringLiteral(": ") + QString::fromStdString(trace->error());
+        }
         return nullptr;
     }
     if (port != nullptr && port->isOpen()) {

@@ -19,10 +19,15 @@ namespace zelmora::radio {
 QString TraceFolder();
 
 // A new trace of the transfer `what` ("read", "write") over `port`, its first line naming the
-// port and its settings. Null when the file cannot be created (the transfer runs untraced then).
+// port and its settings. Null when the file cannot be created (the transfer runs untraced then);
+// `problem`, when given, then says why.
 // Whether a transfer is traced is the link's setting (platform::SerialLink::traced), which the
 // port set-up keeps in the profile.
 std::unique_ptr<link::SerialTrace> StartTransferTrace(const QString& what,
-                                                      const platform::SerialPort* port);
+                                                      const platform::SerialPort* port,
+                                                      QString* problem = nullptr);
+
+// The warning after a transfer whose trace could not be made or written completely.
+QString TraceProblemText(const QString& problem);
 
 } // namespace zelmora::radio

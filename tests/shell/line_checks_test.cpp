@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace zelmora::shell::test {
@@ -269,6 +270,31 @@ TEST_F(SerialTraceTest, TurnedOnInPortSetupTheNextReadLeavesEveryByteInOrder) {
     stream.append(static_cast<char>(CloneChecksum(radio.image())));
     EXPECT_EQ(BytesOf(lines, QStringLiteral("in")), stream);
     EXPECT_TRUE(BytesOf(lines, QStringLiteral("out")).isEmpty()) << "a read sends nothing";
+}
+
+// A trace asked for that cannot be made (a file stands where its folder goes) is said after the
+// transfer, which itself goes through.
+TEST_F(SerialTraceTest, ATraceThatCannotBeMadeIsSaidAfterTheRead) {
+    const RadioDocument radio = RadioContents(83);
+    const QString device = startSendingRadio(radio);
+    writeProfileText(Profile(device, "SerialTrace=1\n"));
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(radio::TraceFolder()).path()));
+        QFile blocker(radio::TraceFolder());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    start();
+    DialogScript script;
+    script.then(kReadDialog, pressRadioKey());
+    trigger(command::kGetData);
+    ASSERT_EQ(ImageBytes(app().documents.currentDocument), ImageBytes(radio));
+    const auto shown = Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              radio::TraceProblemText(
+                  QStringLiteral("the folder %1 cannot be made").arg(radio::TraceFolder())));
+    EXPECT_EQ(shown[0].icon, MessageIcon::Information);
+    QFile::remove(radio::TraceFolder());
 }
 
 // --- A received image that looks damaged ----------------------------------------------------
