@@ -147,7 +147,9 @@ std::optional<int> ParseDcsCode(std::string_view digits) {
     return ParseChoice(ChannelField::Dcs, digits);
 }
 
-std::vector<std::string> ChoiceTexts(ChannelField field) {
+namespace {
+
+std::vector<std::string> BuildChoiceTexts(ChannelField field) {
     std::vector<std::string> texts;
     const auto add = [&](const auto& table) {
         for (const auto& text : table) {
@@ -180,8 +182,22 @@ std::vector<std::string> ChoiceTexts(ChannelField field) {
     return texts;
 }
 
+} // namespace
+
+const std::vector<std::string>& ChoiceTexts(ChannelField field) {
+    // Built once: every CSV row and typed choice looks its text up here. Name is the last field.
+    static const auto kTexts = [] {
+        std::vector<std::vector<std::string>> all;
+        for (int f = 0; f <= static_cast<int>(ChannelField::Name); ++f) {
+            all.push_back(BuildChoiceTexts(static_cast<ChannelField>(f)));
+        }
+        return all;
+    }();
+    return kTexts[static_cast<std::size_t>(field)];
+}
+
 std::optional<int> ParseChoice(ChannelField field, std::string_view text) {
-    const std::vector<std::string> items = ChoiceTexts(field);
+    const std::vector<std::string>& items = ChoiceTexts(field);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string& item = items[i];
         bool match = false;

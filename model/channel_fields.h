@@ -91,7 +91,7 @@ std::optional<int> ParseCtcssTone(std::string_view hertz); // "88.5", "88.50": i
 std::optional<int> ParseDcsCode(std::string_view digits);  // "023", "23": index
 
 // The items a choice field lists in the edit dialog ("67.0" ..., "023" ..., "None" ...).
-std::vector<std::string> ChoiceTexts(ChannelField field);
+const std::vector<std::string>& ChoiceTexts(ChannelField field);
 // The item a user's text names: tones and steps by their number ("88.5", "12.5"), DCS codes by
 // their digits, the other lists by their text without regard to case, blanks and hyphens
 // ("low1" is "Low 1", "trigger-page" is "Trigger Page").
