@@ -170,6 +170,9 @@ wait_window() { # title pattern
     return 1
 }
 keys() { sleep 0.7; xdotool key --delay 150 "$@"; }
+window_picture() { # title pattern
+    xwd -silent -id "$(xdotool search --onlyvisible --name "$1" | head -n 1)" | xwdtopnm 2>/dev/null
+}
 winepath_of() { echo "Z:${1//\//\\}"; }
 
 cp a.rdf gui.rdf
@@ -187,8 +190,16 @@ if wait_window "Zelmora - GUI.RDF"; then
         keys Down Up Down Down Down Return # 1-04, which holds nothing, and its edit dialog
         if wait_window "Edit Memory 1-04"; then
             sleep 1
+            window_picture "Edit Memory 1-04" >before-typing.pnm || true
             xdotool type --delay 150 147.39 # over the receive frequency, selected on opening
             shot windows-edit-dialog
+            # What is typed must show: a line edit that draws its text out of sight (as with a
+            # missing dialog font) changes no more of the picture than its blinking cursor, a
+            # line of 11 pixels (33 bytes); the text typed changes some 250 bytes.
+            window_picture "Edit Memory 1-04" >after-typing.pnm || true
+            changed=$( (cmp -l before-typing.pnm after-typing.pnm || true) | wc -l)
+            [ "$changed" -gt 100 ] ||
+                fail "the edit dialog shows no typed text ($changed bytes of its picture changed)"
             keys Return # OK
         fi
         sleep 1
