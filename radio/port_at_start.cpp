@@ -1,21 +1,20 @@
 #include "radio/port_at_start.h"
 
+#include "radio/port_list.h"
+
 #include <QFileInfo>
-#include <QSerialPortInfo>
+#include <algorithm>
 
 namespace zelmora::radio {
 namespace {
 
 bool DevicePresent(const QString& device) {
 #ifdef Q_OS_WIN
-    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : available) {
-        if (info.portName().compare(device, Qt::CaseInsensitive) == 0 ||
-            info.systemLocation().compare(device, Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
+    // The ports Windows lists (the Windows build has no Qt Serial Port to ask).
+    const std::vector<PresentPort> available = PresentSerialPorts();
+    return std::any_of(available.begin(), available.end(), [&device](const PresentPort& port) {
+        return port.systemLocation.compare(device, Qt::CaseInsensitive) == 0;
+    });
 #else
     return QFileInfo::exists(device);
 #endif

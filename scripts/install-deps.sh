@@ -8,8 +8,8 @@
 #                    neither building nor make run needs
 #   --windows        the packages of make windows: the cross compiler, Ninja, Wine and the
 #                    host Qt tools that cross-building Qt needs
-#   --windows-gui    what make test-windows-gui adds: a virtual display, keys typed into it
-#                    and pictures taken of it
+#   --windows-gui    what make test-windows-gui adds: a virtual display, keys typed into it,
+#                    pictures taken of it and Wine's own fonts
 #   --a11y           instead the packages of make test-a11y: the Orca screen reader, the
 #                    accessibility bus, a session bus and xdotool
 set -euo pipefail
@@ -41,7 +41,7 @@ case "${1:-}" in
         qt6-base-dev-tools xz-utils zip)
     ;;
 --windows-gui)
-    packages=(xvfb xdotool x11-apps netpbm)
+    packages=(xvfb xdotool x11-apps netpbm fonts-wine)
     ;;
 --a11y)
     packages=(orca at-spi2-core dbus-daemon dbus-bin xdotool xvfb)

@@ -5,9 +5,9 @@
 #   - zelmora-cli.exe read and write through COM5, which Wine maps to a pseudo-terminal of the
 #     radio stand-in: the image arrives whole, and the times are printed;
 #   - zelmora.exe on a virtual display opens a radio data file named on its command line, the
-#     channel list, the edit dialog (where a receive frequency is typed) and the help, each
-#     photographed into BUILD_DIR/screenshots, and saves the change, which the Linux build's
-#     diff then finds in the file.
+#     channel list, the edit dialog of an empty memory (where a receive frequency is typed) and
+#     the help, each photographed into BUILD_DIR/screenshots, and saves the change, which the
+#     Linux build's diff then finds in the file.
 #
 #   scripts/test-windows-gui.sh [NATIVE_BUILD_DIR] [WINDOWS_BUILD_DIR]   (build, build-windows)
 set -euo pipefail
@@ -61,6 +61,12 @@ for _ in $(seq 50); do
 done
 export DISPLAY=:$(head -n 1 "$work/displayfd")
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 && "$wineserver" -w
+# Wine's own fonts, among them Tahoma, the face of "MS Shell Dlg" that Qt's widgets use. Debian's
+# Wine looks for them under a path it cannot resolve, so they go where a prefix keeps its fonts.
+# Without them Qt's dialog font falls back to another family (here DejaVu Math TeX Gyre, whose
+# glyph boxes are four lines tall): a line edit centres the box of its text and so draws the text
+# above its own top, out of sight, while labels and lists still show theirs.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # The programs' own settings, apart from the user's: no port at start, no template.
 export ZELMORA_PROFILE=$work/zelmora.ini
 printf '[Zelmora]\r\nCom=0\r\nUseTemplate=0\r\n' >"$ZELMORA_PROFILE"
@@ -164,6 +170,9 @@ wait_window() { # title pattern
     return 1
 }
 keys() { sleep 0.7; xdotool key --delay 150 "$@"; }
+window_picture() { # title pattern
+    xwd -silent -id "$(xdotool search --onlyvisible --name "$1" | head -n 1)" | xwdtopnm 2>/dev/null
+}
 winepath_of() { echo "Z:${1//\//\\}"; }
 
 cp a.rdf gui.rdf
@@ -178,16 +187,27 @@ if wait_window "Zelmora - GUI.RDF"; then
     if wait_window "Memory Channels"; then
         shot windows-channel-list
         sleep 1
-        keys Down Up Return # select 1-01 and open its edit dialog
-        wait_window "Edit Memory 1-01" && shot windows-edit-dialog
-        keys Escape Escape # the edit dialog, then the list: nothing changed
+        keys Down Up Down Down Down Return # 1-04, which holds nothing, and its edit dialog
+        if wait_window "Edit Memory 1-04"; then
+            sleep 1
+            window_picture "Edit Memory 1-04" >before-typing.pnm || true
+            xdotool type --delay 150 147.39 # over the receive frequency, selected on opening
+            shot windows-edit-dialog
+            # What is typed must show: a line edit that draws its text out of sight (as with a
+            # missing dialog font) changes no more of the picture than its blinking cursor, a
+            # line of 11 pixels (33 bytes); the text typed changes some 250 bytes.
+            window_picture "Edit Memory 1-04" >after-typing.pnm || true
+            changed=$( (cmp -l before-typing.pnm after-typing.pnm || true) | wc -l)
+            [ "$changed" -gt 100 ] ||
+                fail "the edit dialog shows no typed text ($changed bytes of its picture changed)"
+            keys Return # OK
+        fi
+        sleep 1
+        keys shift+Tab shift+Tab shift+Tab space # back from the list past Help and Cancel to OK
     fi
     keys alt+h c
     wait_window "Help" && shot windows-help
     keys alt+F4
-    # A change made with keys alone (Wine on a virtual display passes no typed characters to
-    # Qt's line edits): the next Auto Power Off time in the panel, then File > Save.
-    keys Down
     keys alt+f s
     sleep 2
     keys alt+f x
@@ -198,8 +218,8 @@ if wait_window "Zelmora - GUI.RDF"; then
 fi
 "$wineserver" -k 2>/dev/null || true
 "$cli" diff a.rdf gui.rdf >gui.diff 2>&1 || true
-if grep -q "^Auto Power Off (hours): 0 -> 1" gui.diff; then
-    echo "zelmora.exe under Wine: the panel's change was saved into gui.rdf ($(head -n 1 gui.diff))"
+if grep -q "^1-04 receive frequency: 145.000 -> 147.390" gui.diff; then
+    echo "zelmora.exe under Wine: the frequency typed was saved into gui.rdf ($(head -n 1 gui.diff))"
 else
     fail "zelmora.exe under Wine: the change was not saved (diff: $(head -n 3 gui.diff))"
 fi
