@@ -21,9 +21,9 @@ std::size_t PageLayout::pageCount(std::size_t lines) const {
     return (lines + perPage - 1) / perPage;
 }
 
-QFont listingPrintFont() {
+QFont listingPrintFont(double pointSize) {
     QFont font = FixedPitchFont();
-    font.setPointSize(10);
+    font.setPointSizeF(pointSize);
     return font;
 }
 

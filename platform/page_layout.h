@@ -46,7 +46,7 @@ private:
 
 // The font listings are printed in: a fixed-pitch face, because the lines align their columns
 // with blanks. Ten points, scaled to the device by the painter.
-QFont listingPrintFont();
+QFont listingPrintFont(double pointSize = 10);
 
 // Resolution and printable area of `device`, the line step of `font` on it.
 PageMetrics pageMetrics(QPaintDevice& device, const QFont& font);

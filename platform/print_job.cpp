@@ -66,7 +66,12 @@ PrintOutcome printLines(QPagedPaintDevice& device, const PrintRequest& request,
     const int ascent = painter.fontMetrics().ascent();
     const int copies = std::max(1, request.copies);
 
-    const std::size_t perPage = static_cast<std::size_t>(std::max(1, layout.linesPerPage()));
+    // A page header takes its lines from every page, but always leaves one for the body.
+    const int pageLines = std::max(1, layout.linesPerPage());
+    const int headerLines =
+        request.pageHeader ? std::min(static_cast<int>(request.pageHeader(1).size()), pageLines - 1)
+                           : 0;
+    const std::size_t perPage = static_cast<std::size_t>(pageLines - headerLines);
     const std::size_t pages = (request.lines.size() + perPage - 1) / perPage;
 
     // The device opens its first page itself; every later page is asked for.
@@ -80,6 +85,14 @@ PrintOutcome printLines(QPagedPaintDevice& device, const PrintRequest& request,
         const auto lines = request.lines.subspan(
             index * perPage, std::min(perPage, request.lines.size() - index * perPage));
         int line = 0;
+        if (headerLines > 0) {
+            const std::vector<QString> header = request.pageHeader(static_cast<int>(index) + 1);
+            for (int i = 0; i < headerLines && i < static_cast<int>(header.size()); ++i) {
+                painter.drawText(layout.left(), layout.lineTop(line++) + ascent,
+                                 header[static_cast<std::size_t>(i)]);
+            }
+            line = headerLines;
+        }
         for (const QString& text : lines) {
             painter.drawText(layout.left(), layout.lineTop(line++) + ascent, text);
             watch.lineSent();
@@ -127,7 +140,8 @@ PrintOutcome printLinesToPdf(const QString& path, const PrintRequest& request,
         writer.setResolution(options.dotsPerInch);
         writer.setPageLayout(
             QPageLayout(QPageSize(options.letterPaper ? QPageSize::Letter : QPageSize::A4),
-                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+                        options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                        QMarginsF(0, 0, 0, 0)));
         outcome = printLines(writer, request, monitor);
     }
     return outcome == PrintOutcome::Printed ? SavePdf(path, pdf) : outcome;

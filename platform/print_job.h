@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -48,6 +49,9 @@ struct PrintRequest {
     bool collate = true; // else each page's copies one after another (1, 1, 2, 2, ...)
     std::optional<QFont> font = std::nullopt; // listingPrintFont() unless told otherwise
     std::function<void()> abortDevice = {};   // drops a started job (a printer's abort)
+    // Lines set at the top of every page before its share of `lines` (a table's title, page
+    // number and column titles); none when unset.
+    std::function<std::vector<QString>(int page)> pageHeader = {};
 };
 
 // Collated, every copy is sent whole, its pages numbered from 1, and a cancel asked for during
@@ -61,6 +65,7 @@ PrintOutcome printLines(QPagedPaintDevice& device, const PrintRequest& request,
 struct PdfOptions {
     int dotsPerInch = 600;
     bool letterPaper = true; // else A4
+    bool landscape = false;  // a wide table
 };
 
 // Writes the job to a PDF file, the whole page being the printable area. Needs a
