@@ -1,0 +1,177 @@
+#include "channels/channel_table_model.h"
+
+#include "model/channel_numbering.h"
+#include "platform/table_roles.h"
+
+namespace zelmora::channels {
+namespace {
+
+int EditorRoleValue(CellEditor editor) {
+    switch (editor) {
+    case CellEditor::None:
+        return platform::kEditorNone;
+    case CellEditor::Text:
+        return platform::kEditorText;
+    case CellEditor::List:
+        return platform::kEditorList;
+    case CellEditor::Check:
+        return platform::kEditorCheck;
+    }
+    return platform::kEditorNone;
+}
+
+} // namespace
+
+ChannelTableModel::ChannelTableModel(const RadioDocument& document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document), shown_(document) {}
+
+void ChannelTableModel::setReadOnly(bool readOnly) {
+    if (readOnly_ == readOnly) {
+        return;
+    }
+    readOnly_ = readOnly;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int ChannelTableModel::channelAt(int row) const {
+    return TableChannels()[static_cast<std::size_t>(row)];
+}
+
+int ChannelTableModel::rowOf(int channel) const {
+    const auto channels = TableChannels();
+    for (std::size_t row = 0; row < channels.size(); ++row) {
+        if (channels[row] == channel) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+bool ChannelTableModel::refresh() {
+    if (shown_ == document_) {
+        return false;
+    }
+    shown_ = document_;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    return true;
+}
+
+int ChannelTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kTableRowCount;
+}
+
+int ChannelTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kTableColumnCount;
+}
+
+QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const int channel = channelAt(index.row());
+    const TableColumn column = columnAt(index.column());
+    const bool check = EditorOf(column) == CellEditor::Check;
+    const bool shows = ColumnApplies(channel, column) && !IsEmptyChannel(shown_, channel);
+    switch (role) {
+    case Qt::DisplayRole:
+        return check ? QVariant() : QVariant(CellText(shown_, channel, column));
+    case Qt::EditRole:
+        return CellText(shown_, channel, column);
+    case Qt::AccessibleTextRole:
+        if (check) {
+            return shows ? (CellChecked(shown_, channel, column) ? QStringLiteral("On")
+                                                                 : QStringLiteral("Off"))
+                         : QString();
+        }
+        return CellText(shown_, channel, column);
+    case Qt::CheckStateRole:
+        if (!check || !shows) {
+            return {};
+        }
+        return CellChecked(shown_, channel, column) ? Qt::Checked : Qt::Unchecked;
+    case platform::kCellEditorRole:
+        return CellEditable(shown_, channel, column) ? EditorRoleValue(EditorOf(column))
+                                                     : platform::kEditorNone;
+    case platform::kCellChoicesRole:
+        return ListItems(column);
+    case platform::kCellSortRole:
+        if (column == TableColumn::Memory) {
+            return index.row();
+        }
+        if (column == TableColumn::Receive) {
+            const auto record = ChannelAt(shown_, channel);
+            return shows && record ? record->rxFrequency() : -1;
+        }
+        return CellText(shown_, channel, column);
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kTableColumnCount) {
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        return ColumnTitle(columnAt(section));
+    }
+    return {};
+}
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int channel = channelAt(index.row());
+    const TableColumn column = columnAt(index.column());
+    if (readOnly_ || !CellEditable(shown_, channel, column)) {
+        return flags;
+    }
+    return flags |
+           (EditorOf(column) == CellEditor::Check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || readOnly_ || !commit_) {
+        return false;
+    }
+    const int channel = channelAt(index.row());
+    const TableColumn column = columnAt(index.column());
+    if (!CellEditable(shown_, channel, column)) {
+        return false;
+    }
+    QString text;
+    if (role == Qt::CheckStateRole) {
+        text = value.toInt() == Qt::Checked ? QStringLiteral("On") : QStringLiteral("Off");
+    } else if (role == Qt::EditRole) {
+        text = value.toString();
+    } else {
+        return false;
+    }
+    const bool accepted = commit_(channel, column, text);
+    refresh();
+    return accepted;
+}
+
+ChannelTableFilter::ChannelTableFilter(ChannelTableModel& model, QObject* parent)
+    : QSortFilterProxyModel(parent), model_(model) {
+    setSourceModel(&model);
+    setSortRole(platform::kCellSortRole);
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+    setDynamicSortFilter(true);
+}
+
+void ChannelTableFilter::setFilterText(const QString& text) {
+    if (text == filter_) {
+        return;
+    }
+    filter_ = text;
+    invalidateFilter();
+}
+
+bool ChannelTableFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    return RowMatchesFilter(model_.document(), model_.channelAt(sourceRow), filter_);
+}
+
+} // namespace zelmora::channels
