@@ -1,15 +1,18 @@
 #include "channels/print_memories.h"
 
+#include "channels/channel_table_print.h"
 #include "channels/printing_form.h"
 #include "model/memory_listing.h"
 #include "platform/control_binding.h"
 #include "platform/form_window.h"
 #include "platform/message_box.h"
+#include "platform/page_layout.h"
 #include "platform/print_dialog.h"
 #include "session/documents.h"
 
 #include <QPrinter>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace zelmora::channels {
@@ -55,14 +58,10 @@ private:
     PrintingForm& form_;
 };
 
-} // namespace
-
-void DoPrintMemories(QWidget* owner, const Documents& documents) {
-    const auto lines = Listing(documents);
-    if (!lines) {
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
+// The print dialog, then the job with the printing window showing its progress; `prepare`
+// fills in what is printed and how (the copies and their order are the dialog's).
+void PrintWithProgress(QWidget* owner, const Documents& documents, QPrinter& printer,
+                       const std::function<void(platform::PrintRequest&)>& prepare) {
     printer.setDocName(documents.state.CurrentFileName);
     const std::optional<platform::PrinterChoice> choice = platform::choosePrinter(owner, printer);
     if (!choice) {
@@ -74,7 +73,7 @@ void DoPrintMemories(QWidget* owner, const Documents& documents) {
         platform::openModeless(form, owner);
         PrintingMonitor monitor(form);
         platform::PrintRequest request;
-        request.lines = *lines;
+        prepare(request);
         request.copies = choice->copies;
         request.collate = choice->collate;
         const platform::PrintOutcome printed =
@@ -93,6 +92,30 @@ void DoPrintMemories(QWidget* owner, const Documents& documents) {
     case platform::PrintOutcome::Cancelled:
         break;
     }
+}
+
+} // namespace
+
+void DoPrintMemories(QWidget* owner, const Documents& documents) {
+    const auto lines = Listing(documents);
+    if (!lines) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    PrintWithProgress(owner, documents, printer,
+                      [&](platform::PrintRequest& request) { request.lines = *lines; });
+}
+
+void DoPrintChannelTable(QWidget* owner, const Documents& documents) {
+    const TablePrintout printout = ChannelTablePrintout(
+        documents.currentDocument, documents.state.CurrentFileName, PrintDate());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    PrintWithProgress(owner, documents, printer, [&](platform::PrintRequest& request) {
+        request.lines = printout.rows;
+        request.font = platform::listingPrintFont(kTablePrintPointSize);
+        request.pageHeader = [&printout](int page) { return printout.pageHeader(page); };
+    });
 }
 
 void DoPrintPreview(QWidget* owner, const Documents& documents) {

@@ -15,5 +15,9 @@ namespace zelmora::channels {
 
 void DoPrintMemories(QWidget* owner, const Documents& documents);
 void DoPrintPreview(QWidget* owner, const Documents& documents);
+// The channel table's Print table...: every column of every channel across landscape pages,
+// each with the file name, the date and its number, through the same print dialog and
+// printing window.
+void DoPrintChannelTable(QWidget* owner, const Documents& documents);
 
 } // namespace zelmora::channels

@@ -183,6 +183,8 @@ class TableView final : public QTableView {
 public:
     TableView(const TableWindowSetup& setup, QWidget* parent) : QTableView(parent), setup_(setup) {}
 
+    bool editing() const { return state() == EditingState; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const QModelIndex cell = currentIndex();
@@ -420,6 +422,10 @@ std::vector<int> TableWindow::selectedRows() const {
         rows.push_back(view_->currentIndex().row());
     }
     return rows;
+}
+
+bool TableWindow::editing() const {
+    return view_->editing();
 }
 
 QModelIndex TableWindow::currentCell() const {

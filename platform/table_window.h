@@ -65,6 +65,7 @@ public:
     // The selected rows of the view, in view order; the current row when none is selected.
     std::vector<int> selectedRows() const;
     QModelIndex currentCell() const;
+    bool editing() const; // a cell is in editing
     // Selects these rows whole (view rows), the first of them current, in the current column.
     void selectRows(const std::vector<int>& rows);
     // Ctrl+Enter: the edited cell's value (or the current cell's) to every selected row.

@@ -2,6 +2,7 @@
 
 #include "channels/bank_merge_commands.h"
 #include "channels/channel_exchange_commands.h"
+#include "channels/channel_table_window.h"
 #include "channels/print_memories.h"
 #include "model/channel_numbering.h"
 #include "paging/paging_dialogs.h"
@@ -59,8 +60,22 @@ void ShowUndoState(const App& app, bool available) {
         window->showUndoState(app.documents.history, available);
 }
 
+void ShowChannelTable(App& app) {
+    const channels::EditOptions options{.debug = app.settings.debug,
+                                        .allowAnyFrequency =
+                                            app.settings.fromProfile.AllowAnyFrequency};
+    channels::ShowChannelTable(Owner(app), {app.documents, app.runState.bandMemory, options,
+                                            &app.settings.profile,
+                                            [&app] {
+                                                ShowUndoState(app, true);
+                                                ShowTitle(app.documents, app.windows);
+                                            },
+                                            [&app] { DispatchCommand(app, kUndo); },
+                                            [&app] { DispatchCommand(app, kRedo); }});
+}
+
 // Each command is handed the parts of the program it works on.
-constexpr std::array<CommandEntry, 39> kCommands = {{
+constexpr std::array<CommandEntry, 40> kCommands = {{
     {kAbout, false, [](App& app) { ShowAboutBox(Owner(app)); }},
     {kBankAllocation, false,
      [](App& app) { channels::DoBankAllocation(Owner(app), app.documents); }, "Bank allocation"},
@@ -119,6 +134,8 @@ constexpr std::array<CommandEntry, 39> kCommands = {{
     // Undo and redo take a panel change in first, as a step of its own they can take back.
     {kUndo, true, UndoLastChange},
     {kRedo, true, RedoLastChange},
+    // The table records a step for each of its own changes.
+    {kChannelTable, false, ShowChannelTable},
     {kOpenBackup, false, [](App& app) { OpenBackup(app.documents, app.settings, app.windows); }},
     {kRecentFile1, false,
      [](App& app) { OpenRecentFile(app.documents, app.settings, app.windows, 0); }},

@@ -45,6 +45,7 @@ inline constexpr int kOpenBackup = 142;
 // Not in the original menu: the recently used files in the File menu, the first to the fourth.
 inline constexpr int kRecentFile1 = 151;
 inline constexpr int kRecentFile4 = 154;
+inline constexpr int kChannelTable = 143; // not in the original menu: Memory > Channel table
 inline constexpr int kReferenceCopy = 901;
 inline constexpr int kListDocument = 902;
 inline constexpr int kReferenceCompare = 903;

@@ -19,7 +19,7 @@ constexpr const char* kAutodialMenu = "&Autodial";
 constexpr const char* kOther = "&Other";
 constexpr const char* kHelp = "&Help";
 
-constexpr std::array<MenuEntry, 36> kMainMenu = {{
+constexpr std::array<MenuEntry, 37> kMainMenu = {{
     {kFile, nullptr, "&New", kNew},
     {kFile, nullptr, "&Open...", kOpen},
     {kFile, nullptr, "&Save", kSave},
@@ -37,6 +37,7 @@ constexpr std::array<MenuEntry, 36> kMainMenu = {{
     {kRadio, nullptr, "&Com port setup...", kComPortSetup},
     {kRadio, nullptr, "Open &backup...", kOpenBackup},
     {kMemory, nullptr, "&View", kMemoryView},
+    {kMemory, nullptr, "Channel &table...", kChannelTable},
     {kMemory, nullptr, "&Merge from...", kMerge},
     {kMemory, nullptr, "&Import channels...", kImportChannels},
     {kMemory, nullptr, "E&xport channels...", kExportChannels},

@@ -86,6 +86,7 @@ void MainWindow::buildMenu() {
     commandAction(command::kRedo)
         ->setShortcuts(
             {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    commandAction(command::kChannelTable)->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     showUndoState(app_.documents.history, true);
     showRecentFiles(ReadRecentFiles(app_.settings.profile));
 }
