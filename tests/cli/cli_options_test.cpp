@@ -229,7 +229,7 @@ TEST(CliUsage, TheSynopsisOfEachCommand) {
         {"merge", "zelmora-cli merge DEST.rdf SOURCE.rdf [--start N] [--key TEXT] [--ham-only] "
                   "[--overwrite] [--output OUT.rdf] [--force]"},
         {"new", "zelmora-cli new [--force] FILE.rdf"},
-        {"print", "zelmora-cli print FILE.rdf --pdf OUT.pdf [--copies N]"},
+        {"print", "zelmora-cli print FILE.rdf --pdf OUT.pdf [--copies N] [--table]"},
         {"read", "zelmora-cli read --port DEVICE [--wait SECONDS] [--force] [--trace FILE] "
                  "[--accept-damaged] [--twice] [--no-backup] OUT.rdf"},
         {"show", "zelmora-cli show FILE.rdf [SECTION] [--output FILE] [--force]"},

@@ -1,5 +1,8 @@
 // zelmora-cli print: a real PDF, read back with poppler's tools where they are installed.
 
+#include "channels/channel_table_print.h"
+#include "model/path_text.h"
+#include "model/rdf_file.h"
 #include "tests/cli/cli_runner.h"
 
 #include <QDir>
@@ -8,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -103,6 +107,57 @@ TEST(CliPrintTargets, APdfThatCannotBeWrittenFailsAndKeepsTheInput) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_TRUE(ReadAll(file) == bytes) << c.pdf.toStdString();
     }
+}
+
+// The words of a line: the PDF's text keeps the columns' order, not their exact blanks.
+std::string Words(const std::string& line) {
+    std::string words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        words += (words.empty() ? "" : " ") + word;
+    }
+    return words;
+}
+
+// --table prints what the table window's Print table... prints: every column of every row,
+// each page opened by the file name, the date, its number and the column titles.
+TEST_F(CliPrint, TheTableIsEveryRowUnderAHeaderOnEachPage) {
+    const CliRun run = RunCli({"print", file_, "--pdf", pdf_, "--table"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    zelmora::RadioDocument document;
+    zelmora::CollectingMessageSink sink;
+    ASSERT_TRUE(
+        zelmora::LoadRadioDataFile(sink, document, zelmora::PathFromUtf8(file_.toStdString())));
+    const zelmora::channels::TablePrintout printout = zelmora::channels::ChannelTablePrintout(
+        document, QStringLiteral("radio.rdf"), zelmora::channels::PrintDate());
+    std::vector<std::string> printed;
+    for (const std::string& line : Lines(Tool("pdftotext", {"-layout", pdf_, "-"}))) {
+        if (const std::string words = Words(line); !words.empty()) {
+            printed.push_back(words);
+        }
+    }
+    std::vector<std::string> expected;
+    std::size_t row = 0;
+    for (int page = 1; row < printout.rows.size(); ++page) {
+        SCOPED_TRACE(page);
+        for (const QString& header : printout.pageHeader(page)) {
+            if (const std::string words = Words(header.toStdString()); !words.empty()) {
+                expected.push_back(words);
+            }
+        }
+        // The page holds as many rows as the printed page shows before the next header.
+        const std::size_t start = expected.size();
+        while (row < printout.rows.size() && (start + (expected.size() - start)) < printed.size() &&
+               printed[expected.size()] != Words(printout.pageHeader(page + 1)[0].toStdString())) {
+            expected.push_back(Words(printout.rows[row++].toStdString()));
+        }
+        ASSERT_LT(page, 5);
+    }
+    EXPECT_EQ(printed, expected);
+    EXPECT_NE(
+        std::find(printed.begin(), printed.end(), Words(printout.pageHeader(2)[0].toStdString())),
+        printed.end()); // 85 rows in 7 points take two landscape pages
 }
 
 } // namespace
