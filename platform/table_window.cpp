@@ -65,6 +65,7 @@ public:
         case kEditorList: {
             auto* list = new QComboBox(parent);
             list->addItems(index.data(kCellChoicesRole).toStringList());
+            list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             editor = list;
             break;
         }
@@ -75,6 +76,14 @@ public:
             index.model()->headerData(index.column(), Qt::Horizontal).toString());
         cells_[editor] = index;
         return editor;
+    }
+
+    // A list opens at least as wide as its items, also in a narrow column.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override {
+        QRect rect = option.rect;
+        rect.setWidth(std::max(rect.width(), editor->sizeHint().width()));
+        editor->setGeometry(rect);
     }
 
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {

@@ -1,6 +1,8 @@
 #include "tools/screenshots/scenes.h"
 
 #include "channels/bank_merge_commands.h"
+#include "channels/channel_import.h"
+#include "channels/channel_table_window.h"
 #include "channels/edit_memory_dialog.h"
 #include "channels/memory_list_dialog.h"
 #include "channels/print_memories.h"
@@ -25,6 +27,7 @@
 #include "platform/help.h"
 #include "platform/list_window.h"
 #include "platform/message_box.h"
+#include "platform/table_window.h"
 #include "radio/read_dialog.h"
 #include "radio/write_dialog.h"
 #include "radio/write_done_dialog.h"
@@ -42,6 +45,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QTableView>
 #include <QTemporaryDir>
 
 namespace zelmora::screenshots {
@@ -462,6 +466,72 @@ void DarkPaletteScenes(Shooter& shooter, shell::App& app) {
     Shooter::settle();
 }
 
+// Channels as a club might keep them, through the import so each record is what the dialog
+// writes: repeaters with tones, a split, a DCS channel, comments, skipped and AM ones.
+RadioDocument ChannelTableDocument() {
+    RadioDocument document;
+    MakeNewDocument(document);
+    const char* csv =
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,Mode,TStep,"
+        "Skip,Power,Comment\r\n"
+        "1,CALL,146.520000,,0.600000,,88.5,88.5,023,FM,5.00,,High,National calling\r\n"
+        "2,RPT1,146.940000,-,0.600000,Tone,100.0,88.5,023,FM,5.00,,High,Club repeater\r\n"
+        "3,RPT2,147.330000,+,0.600000,TSQL,88.5,131.8,023,FM,5.00,S,Low1,Hilltop\r\n"
+        "4,UHF1,447.675000,-,5.000000,DTCS,88.5,88.5,754,FM,25.00,,Low2,Linked to RPT1\r\n"
+        "5,SIMPX,446.000000,,5.000000,,88.5,88.5,023,FM,12.50,S,Low3,\r\n"
+        "6,SPLIT,145.512500,split,440.025000,,88.5,88.5,023,FM,12.50,,High,Satellite\r\n"
+        "7,AIR,127.850000,,0.600000,,88.5,88.5,023,AM,25.00,,High,Tower\r\n"
+        "8,800,862.000000,+,45.000000,,88.5,88.5,023,FM,12.50,,High,\r\n"
+        "9,NET,145.570000,,0.600000,,88.5,88.5,023,FM,5.00,,High,Tuesday net 20:00\r\n";
+    BandMemory bands;
+    channels::ImportChannels(document, csv, {}, bands);
+    return document;
+}
+
+// Opens the table on `document` (the document of the run meanwhile), lets `prepare` act on
+// the window, pictures it and closes it.
+void ShootChannelTable(Shooter& shooter, shell::App& app, const char* name,
+                       const std::function<void(platform::TableWindow&)>& prepare) {
+    const RadioDocument saved = app.documents.currentDocument;
+    app.documents.currentDocument = ChannelTableDocument();
+    app.documents.state.CurrentFileName = QStringLiteral("CLUB.RDF");
+    shell::DispatchCommand(app, shell::command::kChannelTable);
+    auto* table = dynamic_cast<platform::TableWindow*>(channels::OpenChannelTable());
+    if (table == nullptr) {
+        shooter.fail(QStringLiteral("the channel table did not open"));
+        return;
+    }
+    table->resize(1180, 560);
+    table->view()->resizeColumnsToContents();
+    QApplication::setActiveWindow(table);
+    table->view()->setFocus();
+    prepare(*table);
+    Shooter::settle();
+    shooter.save(table, Png(name));
+    delete table;
+    app.documents.currentDocument = saved;
+}
+
+void ChannelTable(Shooter& shooter, shell::App& app) {
+    ShootChannelTable(shooter, app, "channel_table",
+                      [](platform::TableWindow& table) { table.selectRows({1}); });
+}
+
+// The Tone cell of memory 1-03 with its list open on the cell's value.
+void ChannelTableEditing(Shooter& shooter, shell::App& app) {
+    ShootChannelTable(shooter, app, "channel_table_editing", [](platform::TableWindow& table) {
+        const QModelIndex tone = table.view()->model()->index(2, 4);
+        table.view()->setCurrentIndex(tone);
+        table.view()->edit(tone);
+    });
+}
+
+void ChannelTableFiltered(Shooter& shooter, shell::App& app) {
+    ShootChannelTable(shooter, app, "channel_table_filtered", [](platform::TableWindow& table) {
+        table.filterField()->setText(QStringLiteral("rpt"));
+    });
+}
+
 constexpr Scene kScenes[] = {
     {"main_window", MainWindow},
     {"menu", Menus},
@@ -491,6 +561,9 @@ constexpr Scene kScenes[] = {
     {"channel_list", ChannelList},
     {"open_file_dialog", OpenFileDialog},
     {"dark", DarkPaletteScenes},
+    {"channel_table", ChannelTable},
+    {"channel_table_editing", ChannelTableEditing},
+    {"channel_table_filtered", ChannelTableFiltered},
 };
 
 } // namespace
