@@ -24,6 +24,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
@@ -266,6 +268,28 @@ TEST_F(ChannelTableWindow, ShiftF2OpensTheEditDialogAndTheTableReadsOnlyMeanwhil
     const QRect memory = view()->visualRect(view()->model()->index(1, 0));
     QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, memory.center());
     EXPECT_EQ(caption, QStringLiteral("Edit Memory 1-02"));
+}
+
+// Every action of the window stands in its menu bar with a key, and in the context menu.
+TEST_F(ChannelTableWindow, EveryActionHasAKeyAndAMenuEntry) {
+    platform::TableWindow* table = open();
+    QStringList inMenus;
+    for (QAction* menu : table->menuBar()->actions()) {
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            inMenus << action->text();
+            EXPECT_FALSE(action->shortcut().isEmpty()) << action->text().toStdString();
+        }
+    }
+    for (const char* text : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "C&lear",
+                             "Fill &selected rows", "&Find", "&Edit memory...", "Move &up",
+                             "Move &down", "&Sort memories...", "&Print table...", "Clo&se"}) {
+        EXPECT_TRUE(inMenus.contains(QString::fromLatin1(text))) << text;
+    }
+    EXPECT_EQ(table->view()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_NE(table->view()->actions().size(), 0);
 }
 
 TEST_F(ChannelTableWindow, TheFilterFieldShowsOnlyMatchingRows) {
