@@ -125,6 +125,10 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int channel = channelAt(index.row());
     const TableColumn column = columnAt(index.column());
+    // The rows of the list (memories and scan limits) are dragged to move them.
+    if (!readOnly_ && channel >= kFirstMemory && channel <= kLastScanLimit) {
+        flags |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
     if (readOnly_ || !CellEditable(shown_, channel, column)) {
         return flags;
     }

@@ -235,10 +235,11 @@ protected:
             return;
         }
         std::vector<int> rows;
-        for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
             rows.push_back(index.row());
         }
         std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
         const QModelIndex target = indexAt(event->position().toPoint());
         event->setDropAction(Qt::CopyAction); // the rows move here, not by the view removing them
         event->accept();
