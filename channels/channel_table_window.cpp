@@ -7,6 +7,7 @@
 #include "model/bank_table.h"
 #include "model/channel_numbering.h"
 #include "platform/dialog.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/table_window.h"
 #include "session/documents.h"
@@ -109,6 +110,11 @@ private:
              QStringLiteral("Clo&se"),
              {key("Ctrl+W")},
              [this] { window_->close(); },
+             false},
+            {QStringLiteral("&Help"),
+             QStringLiteral("&Channel table"),
+             {key("F1")},
+             [this] { platform::showHelpContext(window_, platform::help_context::kChannelTable); },
              false},
         };
         return setup;

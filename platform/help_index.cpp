@@ -191,6 +191,7 @@ QString HelpIndex::contextPage(int context) {
         {help_context::kEditVfo, QStringLiteral("edit_vfo.html")},
         {help_context::kBankAllocation, QStringLiteral("bank_allocation.html")},
         {help_context::kMenuEnables, QStringLiteral("menu_enables.html")},
+        {help_context::kChannelTable, QStringLiteral("channel_table.html")},
     };
     const auto it = pages.find(context);
     return it == pages.end() ? contentsPage() : it->second;

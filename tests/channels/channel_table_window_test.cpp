@@ -9,6 +9,7 @@
 #include "model/channel_numbering.h"
 #include "model/memory_channel.h"
 #include "platform/form_window.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/print_dialog.h"
 #include "platform/profile.h"
@@ -283,13 +284,21 @@ TEST_F(ChannelTableWindow, EveryActionHasAKeyAndAMenuEntry) {
             EXPECT_FALSE(action->shortcut().isEmpty()) << action->text().toStdString();
         }
     }
-    for (const char* text : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "C&lear",
-                             "Fill &selected rows", "&Find", "&Edit memory...", "Move &up",
-                             "Move &down", "&Sort memories...", "&Print table...", "Clo&se"}) {
+    for (const char* text :
+         {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "C&lear", "Fill &selected rows", "&Find",
+          "&Edit memory...", "Move &up", "Move &down", "&Sort memories...", "&Print table...",
+          "Clo&se", "&Channel table"}) {
         EXPECT_TRUE(inMenus.contains(QString::fromLatin1(text))) << text;
     }
     EXPECT_EQ(table->view()->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_NE(table->view()->actions().size(), 0);
+}
+
+TEST_F(ChannelTableWindow, F1ShowsTheTablesHelpPage) {
+    open();
+    key(Qt::Key_F1);
+    EXPECT_EQ(platform::currentHelpPage(), QStringLiteral("channel_table.html"));
+    platform::closeHelp();
 }
 
 TEST_F(ChannelTableWindow, TheFilterFieldShowsOnlyMatchingRows) {
