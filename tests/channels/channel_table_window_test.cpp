@@ -391,6 +391,19 @@ TEST_F(ChannelTableWindow, PrintTablePrintsEveryColumnWithFileDateAndPage) {
     EXPECT_TRUE(text.contains(PrintDate()));
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1")));
     EXPECT_TRUE(text.contains(QStringLiteral("Sub VFO")));
+    // The same lines as zelmora-cli print --table writes: every row of the printout, in order.
+    const TablePrintout printout =
+        ChannelTablePrintout(documents_.currentDocument, QStringLiteral("RADIO.RDF"), PrintDate());
+    const auto words = [](const QString& line) { return line.simplified(); };
+    QStringList printed;
+    for (const QString& line : text.split(u'\n')) {
+        printed << words(line);
+    }
+    qsizetype at = 0;
+    for (const QString& row : printout.rows) {
+        at = printed.indexOf(words(row), at);
+        ASSERT_GE(at, 0) << row.toStdString();
+    }
 }
 
 } // namespace
