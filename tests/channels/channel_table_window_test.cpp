@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace zelmora::channels {
@@ -157,6 +158,35 @@ TEST_F(ChannelTableWindow, ARefusedValueKeepsTheCellInEditing) {
     EXPECT_FALSE(table()->editing());
     EXPECT_EQ(documents_.currentDocument, before);
     EXPECT_FALSE(documents_.history.canUndo());
+}
+
+// With a real message box (closed by Enter as a user does) the cell also stays in editing.
+TEST_F(ChannelTableWindow, ARealMessageBoxLeavesTheCellInEditing) {
+    seam::scriptMessages(false);
+    open();
+    go(3, TableColumn::Receive);
+    key(Qt::Key_F2);
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    type(QStringLiteral("52.525"));
+    QString shown;
+    QTimer answer; // looks until the box is up, then presses Enter in it
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            answer.stop();
+            shown = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    answer.start();
+    key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(shown, QStringLiteral("Zelmora"));
+    EXPECT_TRUE(table()->editing());
+    EXPECT_EQ(field->text(), QStringLiteral("52.525"));
+    seam::scriptMessages(true);
 }
 
 // A list cell opens on its value; an on/off cell toggles with Enter.
