@@ -108,8 +108,12 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
-        accepted_ = model->setData(index, ValueOf(editor), Qt::EditRole);
+        accepted_ = !discarding_ && model->setData(index, ValueOf(editor), Qt::EditRole);
     }
+
+    // The window is going: a cell still in editing loses its focus as the window is torn
+    // down, and what it holds must not reach a table that is half gone.
+    void discardEdits() { discarding_ = true; }
 
     static QString ValueOf(QWidget* editor) {
         if (auto* field = qobject_cast<QLineEdit*>(editor)) {
@@ -184,6 +188,7 @@ private:
     const TableWindowSetup& setup_;
     mutable std::map<QWidget*, QPersistentModelIndex> cells_;
     mutable bool accepted_ = false;
+    bool discarding_ = false;
 };
 
 // F2, Enter or typing edit the current cell (Enter and F2 toggle an on/off cell), Shift+F2
@@ -413,6 +418,8 @@ TableWindow::TableWindow(TableWindowSetup setup, QWidget* parent)
 }
 
 TableWindow::~TableWindow() {
+    delegate_->discardEdits();
+    poll_->stop();
     // Also when the program ends with the window open: the main window takes it along.
     saveLayout();
 }

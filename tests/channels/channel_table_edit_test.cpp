@@ -68,9 +68,9 @@ DialogResult ThroughTheDialog(const RadioDocument& start, int channel,
                               const std::function<void(DialogUser&)>& use) {
     DialogResult result{start, {}, {}};
     CollectingMessageSink sink;
+    forms::FormHost host; // outlives the form, which tells it when it ends
     EditMemoryForm form(result.document, channel, result.bands, {});
     form.setMessages(&sink);
-    forms::FormHost host;
     form.open(&host);
     DialogUser user(form);
     use(user);

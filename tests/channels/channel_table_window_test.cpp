@@ -189,6 +189,19 @@ TEST_F(ChannelTableWindow, ARealMessageBoxLeavesTheCellInEditing) {
     seam::scriptMessages(true);
 }
 
+// The program ending with a cell in editing (the main window takes the table along) stores
+// nothing into a table that is half gone.
+TEST_F(ChannelTableWindow, DestroyedWithACellInEditingChangesNothing) {
+    open();
+    const RadioDocument before = documents_.currentDocument;
+    go(3, TableColumn::Receive);
+    type(QStringLiteral("146.52"));
+    ASSERT_TRUE(table()->editing());
+    delete table();
+    EXPECT_EQ(OpenChannelTable(), nullptr);
+    EXPECT_EQ(documents_.currentDocument, before);
+}
+
 // A list cell opens on its value; an on/off cell toggles with Enter.
 TEST_F(ChannelTableWindow, ListsAndChecks) {
     open();
