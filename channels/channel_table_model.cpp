@@ -23,7 +23,25 @@ int EditorRoleValue(CellEditor editor) {
 } // namespace
 
 ChannelTableModel::ChannelTableModel(const RadioDocument& document, QObject* parent)
-    : QAbstractTableModel(parent), document_(document), shown_(document) {}
+    : QAbstractTableModel(parent), document_(document), shown_(document) {
+    rebuild();
+}
+
+void ChannelTableModel::rebuild() {
+    cells_.assign(static_cast<std::size_t>(kTableRowCount * kTableColumnCount), {});
+    for (int row = 0; row < kTableRowCount; ++row) {
+        const int channel = channelAt(row);
+        const bool empty = IsEmptyChannel(shown_, channel);
+        for (int c = 0; c < kTableColumnCount; ++c) {
+            const TableColumn column = columnAt(c);
+            Cell& cell = cells_[static_cast<std::size_t>(row * kTableColumnCount + c)];
+            cell.text = CellText(shown_, channel, column);
+            cell.shows = ColumnApplies(channel, column) && !empty;
+            cell.checked = CellChecked(shown_, channel, column);
+            cell.editable = CellEditable(shown_, channel, column);
+        }
+    }
+}
 
 void ChannelTableModel::setReadOnly(bool readOnly) {
     if (readOnly_ == readOnly) {
@@ -52,6 +70,7 @@ bool ChannelTableModel::refresh() {
         return false;
     }
     shown_ = document_;
+    rebuild();
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     return true;
 }
@@ -68,30 +87,27 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    const int channel = channelAt(index.row());
     const TableColumn column = columnAt(index.column());
     const bool check = EditorOf(column) == CellEditor::Check;
-    const bool shows = ColumnApplies(channel, column) && !IsEmptyChannel(shown_, channel);
+    const Cell& shown = cell(index);
     switch (role) {
     case Qt::DisplayRole:
-        return check ? QVariant() : QVariant(CellText(shown_, channel, column));
+        return check ? QVariant() : QVariant(shown.text);
     case Qt::EditRole:
-        return CellText(shown_, channel, column);
+        return shown.text;
     case Qt::AccessibleTextRole:
         if (check) {
-            return shows ? (CellChecked(shown_, channel, column) ? QStringLiteral("On")
-                                                                 : QStringLiteral("Off"))
-                         : QString();
+            return shown.shows ? (shown.checked ? QStringLiteral("On") : QStringLiteral("Off"))
+                               : QString();
         }
-        return CellText(shown_, channel, column);
+        return shown.text;
     case Qt::CheckStateRole:
-        if (!check || !shows) {
+        if (!check || !shown.shows) {
             return {};
         }
-        return CellChecked(shown_, channel, column) ? Qt::Checked : Qt::Unchecked;
+        return shown.checked ? Qt::Checked : Qt::Unchecked;
     case platform::kCellEditorRole:
-        return CellEditable(shown_, channel, column) ? EditorRoleValue(EditorOf(column))
-                                                     : platform::kEditorNone;
+        return shown.editable ? EditorRoleValue(EditorOf(column)) : platform::kEditorNone;
     case platform::kCellChoicesRole:
         return ListItems(column);
     case platform::kCellSortRole:
@@ -99,10 +115,10 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
             return index.row();
         }
         if (column == TableColumn::Receive) {
-            const auto record = ChannelAt(shown_, channel);
-            return shows && record ? record->rxFrequency() : -1;
+            const auto record = ChannelAt(shown_, channelAt(index.row()));
+            return shown.shows && record ? record->rxFrequency() : -1;
         }
-        return CellText(shown_, channel, column);
+        return shown.text;
     default:
         return {};
     }
@@ -129,7 +145,7 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
     if (!readOnly_ && channel >= kFirstMemory && channel <= kLastScanLimit) {
         flags |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
     }
-    if (readOnly_ || !CellEditable(shown_, channel, column)) {
+    if (readOnly_ || !cell(index).editable) {
         return flags;
     }
     return flags |

@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 #include <functional>
+#include <vector>
 
 namespace zelmora::channels {
 
@@ -44,8 +45,22 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 private:
+    // What a cell shows, worked out once per change of the document: a redraw asks each cell
+    // for several roles many times over.
+    struct Cell {
+        QString text;
+        bool shows = false; // applies to its channel, and the channel is not empty
+        bool checked = false;
+        bool editable = false;
+    };
+    void rebuild();
+    const Cell& cell(const QModelIndex& index) const {
+        return cells_[static_cast<std::size_t>(index.row() * kTableColumnCount + index.column())];
+    }
+
     const RadioDocument& document_;
     RadioDocument shown_; // the document as the rows show it
+    std::vector<Cell> cells_;
     Commit commit_;
     bool readOnly_ = false;
 };
