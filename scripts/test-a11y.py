@@ -183,7 +183,29 @@ CLONE_READ_FAILING = Case(
     radio=["send", "{file}", "--wait-enter", "--stop-after", "1000", "--timeout", "0"],
 )
 
-CASES = [MAIN_PANEL, EDIT_DIALOG, PAGING_OPTIONS, MESSAGE_BOX, CLONE_READ, CLONE_READ_FAILING]
+CHANNEL_TABLE = Case(
+    "channel table: a table, its column headers and each cell's text as the current cell moves",
+    [
+        Step("", ["Zelmora - NONAME.RDF frame"]),
+        Step("ctrl+t", ["Channel Table - NONAME.RDF frame", "table with 85 rows 16 columns"]),
+        Step("Down", ["1-02"]),
+        # An empty memory's cells are empty: only the header is heard.
+        Step("Right", ["Receive column header"]),
+        # The last row (the Sub VFO) is read whole, then each cell with its header.
+        Step("ctrl+End", ["Simplex", "88.5", "023", "High"]),
+        Step("Left", ["Paging column header", "None"]),
+    ],
+)
+
+CASES = [
+    MAIN_PANEL,
+    EDIT_DIALOG,
+    PAGING_OPTIONS,
+    MESSAGE_BOX,
+    CLONE_READ,
+    CLONE_READ_FAILING,
+    CHANNEL_TABLE,
+]
 
 
 SILENT_SPEECH_SERVER = """
