@@ -2,6 +2,7 @@
 
 #include "model/channel_numbering.h"
 #include "model/leading_number.h"
+#include "model/text_util.h"
 
 #include <algorithm>
 #include <array>
@@ -10,19 +11,8 @@
 #include <utility>
 
 namespace zelmora::cli {
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-} // namespace
-
 std::optional<int> ParseChannelArgument(const RadioDocument& document, std::string_view text) {
-    const std::string lower = Lower(text);
+    const std::string lower = AsciiLower(text);
     constexpr std::array<std::pair<std::string_view, int>, 5> kNamed = {{
         {"home", kHomeChannel},
         {"vfo-vhf", kVhfVfoChannel},
@@ -44,7 +34,7 @@ std::optional<int> ParseChannelArgument(const RadioDocument& document, std::stri
     }
     // Labels follow the bank table, so they are looked up in this document.
     for (int channel = kFirstMemory; channel <= kLastScanLimit; ++channel) {
-        if (Lower(ChannelLabel(document, channel)) == lower) {
+        if (AsciiLower(ChannelLabel(document, channel)) == lower) {
             return channel;
         }
     }

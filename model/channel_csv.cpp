@@ -7,6 +7,7 @@
 #include "model/cp1252.h"
 #include "model/csv_table.h"
 #include "model/frequency_text.h"
+#include "model/text_util.h"
 #include "model/tone_tables.h"
 
 #include <algorithm>
@@ -104,15 +105,6 @@ std::string WithoutSpreadsheetMark(std::string text) {
         text.erase(0, 1);
     }
     return text;
-}
-
-std::string Lower(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
 }
 
 // A plain decimal number ("146.52", "0146.520000", "5"): its value times 10^decimals, and
@@ -259,7 +251,7 @@ void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
     if (!r.has("Duplex")) {
         return;
     }
-    const std::string duplex = Lower(r.value("Duplex"));
+    const std::string duplex = AsciiLower(r.value("Duplex"));
     const bool hasOffset = r.has("Offset") && !r.value("Offset").empty();
     auto shift = [&]() -> std::optional<std::int64_t> {
         const std::string text = r.value("Offset");
@@ -321,7 +313,7 @@ void ReadTone(RowReader& r) {
     if (!r.has("Tone")) {
         return;
     }
-    const std::string mode = Lower(r.value("Tone"));
+    const std::string mode = AsciiLower(r.value("Tone"));
     auto tone = [&](std::string_view column, bool used) {
         const std::string text = r.value(column);
         if (!r.has(column) || text.empty()) {
@@ -380,7 +372,7 @@ void ReadTone(RowReader& r) {
     } else {
         r.refuse("Tone", "'" + r.value("Tone") + "' is none of \"\", Tone, TSQL, DTCS");
     }
-    const std::string polarity = Lower(r.value("DtcsPolarity"));
+    const std::string polarity = AsciiLower(r.value("DtcsPolarity"));
     if (mode == "dtcs" && !polarity.empty() && polarity != "nn") {
         r.warn("DtcsPolarity", "'" + r.value("DtcsPolarity") +
                                    "' is taken as NN (the radio inverts DCS for all channels "
@@ -394,7 +386,7 @@ void ReadMode(RowReader& r) {
     if (!r.has("Mode") || r.value("Mode").empty()) {
         return;
     }
-    const std::string mode = Lower(r.value("Mode"));
+    const std::string mode = AsciiLower(r.value("Mode"));
     if (mode == "fm" || mode == "am") {
         r.edit().am = mode == "am";
     } else if (mode == "nfm") {
@@ -424,7 +416,7 @@ void ReadSkip(RowReader& r, int channel) {
     if (!r.has("Skip")) {
         return;
     }
-    const std::string skip = Lower(r.value("Skip"));
+    const std::string skip = AsciiLower(r.value("Skip"));
     if (skip == "p") {
         r.refuse("Skip", "the radio has no priority skip (P)");
     } else if (skip != "" && skip != "s") {
@@ -441,13 +433,13 @@ void ReadPower(RowReader& r) {
         return;
     }
     std::string folded;
-    for (const char c : Lower(r.value("Power"))) {
+    for (const char c : AsciiLower(r.value("Power"))) {
         if (c != ' ') {
             folded += c;
         }
     }
     for (std::size_t i = 0; i < kCsvPowerNames.size(); ++i) {
-        if (folded == Lower(kCsvPowerNames[i])) {
+        if (folded == AsciiLower(kCsvPowerNames[i])) {
             r.edit().power = static_cast<int>(i);
             return;
         }
@@ -550,7 +542,7 @@ const std::array<std::string, ChannelCsvColumns.size()>& LowerCaseColumnNames() 
     static const auto names = [] {
         std::array<std::string, ChannelCsvColumns.size()> lower;
         for (std::size_t k = 0; k < lower.size(); ++k) {
-            lower[k] = Lower(ChannelCsvColumns[k]);
+            lower[k] = AsciiLower(ChannelCsvColumns[k]);
         }
         return lower;
     }();
@@ -582,7 +574,7 @@ ColumnPlaces HeaderColumns(const CsvRow& header) {
         if (name.size() > longest) {
             continue;
         }
-        const std::string lower = Lower(name);
+        const std::string lower = AsciiLower(name);
         for (std::size_t k = 0; k < known.size(); ++k) {
             if (known[k] == lower && !columns.contains(ChannelCsvColumns[k])) {
                 columns.emplace(ChannelCsvColumns[k], i);

@@ -2,19 +2,13 @@
 
 #include "model/channel_csv.h"
 #include "model/csv_table.h"
+#include "model/text_util.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace zelmora {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 // A spreadsheet's cells come tab-separated; anything else is read as the import reads a file.
 char SeparatorOf(std::string_view firstLine) {
@@ -33,7 +27,7 @@ bool IsHeader(const CsvRow& row) {
         std::string name = field;
         name.erase(0, name.find_first_not_of(' '));
         name.erase(name.find_last_not_of(' ') + 1);
-        if (Lower(name) == "frequency") {
+        if (AsciiLower(name) == "frequency") {
             return true;
         }
     }

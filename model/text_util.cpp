@@ -50,4 +50,14 @@ std::string PrintableText(std::string_view utf8, bool keepLineBreaks) {
     return text;
 }
 
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
 } // namespace zelmora

@@ -12,6 +12,8 @@ bool IsAllBlank(std::string_view text);
 void TrimTrailingBlanks(std::string& text);
 // "0"-"9" give 0-9, "A"-"F" and "a"-"f" give 10-15, every other character 0.
 int HexDigitValue(char16_t c);
+// The text with the ASCII capitals made small, every other byte as it was.
+std::string AsciiLower(std::string_view text);
 // The digit of the low four bits of v: "0"-"9", then capital "A"-"F".
 char HexDigitChar(unsigned v);
 // UTF-8 text from a file made safe for a terminal: every control character (C0, DEL, C1) becomes
