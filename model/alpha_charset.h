@@ -29,6 +29,12 @@ char AlphaSymbol(std::uint8_t code);
 // The code of a character, or nothing when it is not in the set.
 std::optional<std::uint8_t> AlphaCode(char c);
 
+// A name in UTF-8 spelled with the set's symbols, character by character: a symbol of the
+// set stays; a letter with an accent becomes its plain letter; a small letter without a
+// symbol its capital; a few look-alikes their nearest symbol ("{" "(", "]" ")", a dash "-");
+// anything else a blank.
+std::string NearestAlphaText(std::string_view utf8);
+
 // One character per source byte.
 std::string AlphaDecodeFixed(std::span<const std::uint8_t> source);
 // Stops before the first 0xFF or after all source bytes; pass the n code bytes of the field.

@@ -6,6 +6,7 @@
 #include "model/channel_value_texts.h"
 #include "model/cp1252.h"
 #include "model/csv_table.h"
+#include "model/frequency_bands.h"
 #include "model/frequency_text.h"
 #include "model/text_util.h"
 #include "model/tone_tables.h"
@@ -14,6 +15,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace zelmora {
@@ -168,11 +170,12 @@ public:
 
     void refuse(std::string_view column, std::string reason) {
         if (!plan_.refusal) {
-            plan_.refusal = CsvNote{row_.line, std::string(column), std::move(reason)};
+            plan_.refusal = CsvNote{row_.line, std::string(column), std::move(reason), {}};
         }
     }
-    void warn(std::string_view column, std::string reason) {
-        plan_.warnings.push_back({row_.line, std::string(column), std::move(reason)});
+    void warn(std::string_view column, std::string kind, std::string reason) {
+        plan_.warnings.push_back(
+            {row_.line, std::string(column), std::move(reason), std::move(kind)});
     }
     ChannelEdit& edit() { return plan_.edit; }
     void badValue(ChannelField field, std::string reason) {
@@ -195,12 +198,13 @@ std::optional<std::int64_t> ReadFrequency(RowReader& r, std::string_view column)
         return std::nullopt;
     }
     if (d->scaled > kLargestFrequency) {
-        r.refuse(column, text + " MHz is outside the radio's bands");
+        r.refuse(column, text + " MHz is outside the radio's bands (" + RadioBandsText() + ")");
         return std::nullopt;
     }
     const std::int64_t rounded = (d->scaled + 25) / 50 * 50;
     if (!d->exact || rounded != d->scaled) {
-        r.warn(column, text + " MHz is stored as " + Mhz(rounded) + " (steps of 500 Hz)");
+        r.warn(column, std::string(column) + " rounded to a step of 500 Hz",
+               text + " MHz is stored as " + Mhz(rounded) + " (steps of 500 Hz)");
     }
     return d->scaled;
 }
@@ -228,23 +232,44 @@ std::int32_t ShiftTyped(std::int64_t units) {
     return ShiftFromTyped(RoundFrequency(static_cast<std::int32_t>(units)));
 }
 
+std::size_t CharCount(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The first `count` characters of UTF-8 text.
+std::string FirstChars(std::string_view utf8, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t n = 0; at < utf8.size(); ++at) {
+        if ((static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80 && n++ == count) {
+            break;
+        }
+    }
+    return std::string(utf8.substr(0, at));
+}
+
+// Only the characters the radio keeps matter; one it lacks becomes the nearest it has. A name
+// is shown on the radio: its alpha display goes on (an extended comment may turn it off again).
 void ReadName(RowReader& r) {
     if (!r.has("Name")) {
         return;
     }
-    std::string name = WithoutSpreadsheetMark(r.raw("Name"));
-    for (const char c : name) {
-        if (!AlphaCode(c)) {
-            r.refuse("Name", "'" + name + "' holds characters outside the radio's character set");
-            return;
-        }
+    const std::string name = WithoutSpreadsheetMark(r.raw("Name"));
+    std::string kept = name;
+    if (CharCount(name) > rec::kAlphaTagSize) {
+        kept = FirstChars(name, rec::kAlphaTagSize);
+        r.warn("Name", "Name cut to 5 characters", "'" + name + "' is cut to '" + kept + "'");
     }
-    if (name.size() > rec::kAlphaTagSize) {
-        const std::string cut = name.substr(0, rec::kAlphaTagSize);
-        r.warn("Name", "'" + name + "' is cut to '" + cut + "' (at most 5 characters)");
-        name = cut;
+    const std::string spelled = NearestAlphaText(kept);
+    if (spelled != kept) {
+        r.warn("Name", "Name characters the radio lacks replaced",
+               "'" + kept + "' is stored as '" + spelled + "'");
     }
-    r.edit().alpha = name;
+    r.edit().alpha = spelled;
+    if (!IsAllBlank(spelled)) {
+        r.edit().alphaDisplay = true;
+    }
 }
 
 void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
@@ -266,15 +291,22 @@ void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
         }
         const std::int64_t rounded = (d->scaled + 25) / 50 * 50;
         if (!d->exact || rounded != d->scaled) {
-            r.warn("Offset", text + " MHz is stored as " + Mhz(rounded) + " (steps of 500 Hz)");
+            r.warn("Offset", "Offset rounded to a step of 500 Hz",
+                   text + " MHz is stored as " + Mhz(rounded) + " (steps of 500 Hz)");
         }
         return d->scaled;
     };
     if (duplex.empty()) {
+        // A simplex row's Offset applies to nothing: a shift it names is kept as the stored
+        // one (our export writes it), anything else is left out rather than refusing the row.
         r.edit().offset = kOffsetSimplex;
         if (hasOffset) {
-            if (const auto s = shift()) {
-                r.edit().shift = ShiftTyped(*s);
+            const auto d = ReadDecimal(r.value("Offset"), 5);
+            if (d && d->scaled <= kLargestShift) {
+                r.edit().shift = ShiftTyped(d->scaled);
+            } else {
+                r.warn("Offset", "Offset of a simplex row left out",
+                       "'" + r.value("Offset") + "' is no shift; a simplex row needs none");
             }
         }
     } else if (duplex == "-" || duplex == "+") {
@@ -340,7 +372,8 @@ void ReadTone(RowReader& r) {
             r.edit().dcs = *index;
             if (used && r.has("RxDtcsCode") && !r.value("RxDtcsCode").empty() &&
                 DcsIndexOf(r.value("RxDtcsCode")) != index) {
-                r.warn("RxDtcsCode", "this radio receives on the DtcsCode " + DcsCodeText(*index));
+                r.warn("RxDtcsCode", "RxDtcsCode taken as the DtcsCode",
+                       "this radio receives on the DtcsCode " + DcsCodeText(*index));
             }
         } else if (used) {
             r.refuse("DtcsCode", "'" + text + "' is not a DCS code of this radio");
@@ -374,9 +407,10 @@ void ReadTone(RowReader& r) {
     }
     const std::string polarity = AsciiLower(r.value("DtcsPolarity"));
     if (mode == "dtcs" && !polarity.empty() && polarity != "nn") {
-        r.warn("DtcsPolarity", "'" + r.value("DtcsPolarity") +
-                                   "' is taken as NN (the radio inverts DCS for all channels "
-                                   "at once, in the paging options)");
+        r.warn("DtcsPolarity", "DtcsPolarity taken as NN",
+               "'" + r.value("DtcsPolarity") +
+                   "' is taken as NN (the radio inverts DCS for all channels "
+                   "at once, in the paging options)");
     }
 }
 
@@ -391,13 +425,38 @@ void ReadMode(RowReader& r) {
         r.edit().am = mode == "am";
     } else if (mode == "nfm") {
         r.edit().am = false;
-        r.warn("Mode", "NFM is stored as FM");
+        r.warn("Mode", "NFM stored as FM", "NFM is stored as FM");
     } else {
         r.refuse("Mode", "the radio has no mode '" + r.value("Mode") + "'");
     }
 }
 
-void ReadStep(RowReader& r) {
+} // namespace
+
+int StepTheFrequencyLiesOn(std::int32_t rx, std::int64_t wanted) {
+    int best = -1;
+    bool bestFits = false;
+    for (int i = 0; i < static_cast<int>(TuneStepUnits.size()); ++i) {
+        if (Is800Frequency(rx) && IsStepRefusedIn800(i)) {
+            continue;
+        }
+        const bool fits = rx % TuneStepUnits[static_cast<std::size_t>(i)] == 0;
+        const auto distance = [&](int step) {
+            return std::llabs(TuneStepUnits[static_cast<std::size_t>(step)] - wanted);
+        };
+        if (best < 0 || (fits && !bestFits) || (fits == bestFits && distance(i) < distance(best))) {
+            best = i;
+            bestFits = fits;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+// A step the radio lacks (6.25 kHz is common), or one the dialog refuses for the frequency,
+// becomes the radio's step that the frequency lies on.
+void ReadStep(RowReader& r, std::optional<std::int64_t> rx) {
     if (!r.has("TStep") || r.value("TStep").empty()) {
         return;
     }
@@ -405,14 +464,31 @@ void ReadStep(RowReader& r) {
     const auto d = ReadDecimal(text, 2);
     const auto it = d && d->exact ? std::find(TuneStepUnits.begin(), TuneStepUnits.end(), d->scaled)
                                   : TuneStepUnits.end();
-    if (it == TuneStepUnits.end()) {
+    const int asked = it == TuneStepUnits.end() ? -1 : static_cast<int>(it - TuneStepUnits.begin());
+    const bool refusedHere = asked >= 0 && rx && Is800Frequency(static_cast<std::int32_t>(*rx)) &&
+                             IsStepRefusedIn800(asked);
+    if (asked >= 0 && !refusedHere) {
+        r.edit().step = asked;
+        return;
+    }
+    if (!d || !rx || *rx <= 0) {
         r.refuse("TStep", "the radio has no " + text + " kHz step");
         return;
     }
-    r.edit().step = static_cast<int>(it - TuneStepUnits.begin());
+    const int step =
+        StepTheFrequencyLiesOn(RoundFrequency(static_cast<std::int32_t>(*rx)), d->scaled);
+    r.edit().step = step;
+    const std::string stepText = TuneStepKhzText(step);
+    if (refusedHere) {
+        r.warn("TStep", "Tune step 5 or 15 kHz in the 800 MHz band replaced",
+               "the 800 MHz band takes no " + text + " kHz step; stored with " + stepText + " kHz");
+    } else {
+        r.warn("TStep", "Tune step the radio lacks replaced",
+               "the radio has no " + text + " kHz step; stored with " + stepText + " kHz");
+    }
 }
 
-void ReadSkip(RowReader& r, int channel) {
+void ReadSkip(RowReader& r, bool memory) {
     if (!r.has("Skip")) {
         return;
     }
@@ -421,10 +497,11 @@ void ReadSkip(RowReader& r, int channel) {
         r.refuse("Skip", "the radio has no priority skip (P)");
     } else if (skip != "" && skip != "s") {
         r.refuse("Skip", "'" + r.value("Skip") + "' is none of \"\", S");
-    } else if (IsMemory(channel)) {
+    } else if (memory) {
         r.edit().skip = skip == "s";
     } else if (skip == "s") {
-        r.warn("Skip", "a scan limit has no skip on scan; S is left out");
+        r.warn("Skip", "Skip left out of scan limits",
+               "a scan limit has no skip on scan; S is left out");
     }
 }
 
@@ -445,7 +522,8 @@ void ReadPower(RowReader& r) {
         }
     }
     r.edit().power = 0;
-    r.warn("Power", "'" + r.value("Power") + "' is stored as High");
+    r.warn("Power", "Power the radio lacks stored as High",
+           "'" + r.value("Power") + "' is stored as High");
 }
 
 // " [paging=... mask=...]" at the end of an extended export's comment: the fields without a
@@ -476,7 +554,9 @@ SplitExtension(std::string& comment) {
     return fields;
 }
 
-void ReadComment(RowReader& r, int channel) {
+bool IsScanLimitMark(std::string_view comment);
+
+void ReadComment(RowReader& r, bool memory) {
     if (!r.has("Comment")) {
         return;
     }
@@ -497,15 +577,17 @@ void ReadComment(RowReader& r, int channel) {
             }
         }
     }
-    if (!IsMemory(channel)) {
-        if (!Trimmed(comment).empty()) {
-            r.warn("Comment", "a scan limit has no comment; '" + comment + "' is left out");
+    if (!memory) {
+        if (!Trimmed(comment).empty() && !IsScanLimitMark(comment)) {
+            r.warn("Comment", "Comment left out of scan limits",
+                   "a scan limit has no comment; '" + comment + "' is left out");
         }
         return;
     }
     std::string cp1252 = Utf8ToCp1252(comment);
     if (Cp1252ToUtf8(cp1252) != comment) {
-        r.warn("Comment", "characters without a Windows-1252 byte are stored as '?'");
+        r.warn("Comment", "Comment characters without a Windows-1252 byte stored as '?'",
+               "characters without a Windows-1252 byte are stored as '?'");
     }
     bool control = false;
     for (char& c : cp1252) {
@@ -515,22 +597,23 @@ void ReadComment(RowReader& r, int channel) {
         }
     }
     if (control) {
-        r.warn("Comment", "line breaks and other control characters are stored as blanks");
+        r.warn("Comment", "Comment line breaks stored as blanks",
+               "line breaks and other control characters are stored as blanks");
     }
     constexpr std::size_t kMaxComment = doc::kCommentSize - 1;
     if (cp1252.size() > kMaxComment) {
         cp1252.resize(kMaxComment);
-        r.warn("Comment", "cut to its first 31 characters");
+        r.warn("Comment", "Comment cut to 31 characters", "cut to its first 31 characters");
     }
     r.edit().comment = Cp1252ToUtf8(cp1252);
 }
 
-std::optional<int> ReadLocation(RowReader& r) {
+// The Location as a whole number, whatever its range (published lists count from 0 and past
+// 80); none when it is no whole number.
+std::optional<int> ReadLocation(const RowReader& r) {
     const std::string text = r.value("Location");
     const auto d = ReadDecimal(text, 0);
-    if (!d || text.find_first_of(".,") != std::string::npos || d->scaled < kFirstMemory ||
-        d->scaled > kLastScanLimit) {
-        r.refuse("Location", "'" + text + "' is not a channel number 1 to 80");
+    if (!d || text.find_first_of(".,") != std::string::npos || d->scaled > 1'000'000) {
         return std::nullopt;
     }
     return static_cast<int>(d->scaled);
@@ -584,22 +667,95 @@ ColumnPlaces HeaderColumns(const CsvRow& header) {
     return columns;
 }
 
+// The columns of our export, for rows without a header.
+ColumnPlaces ExportColumns() {
+    ColumnPlaces columns;
+    for (std::size_t i = 0; i < ChannelCsvColumns.size(); ++i) {
+        columns[std::string(ChannelCsvColumns[i])] = i;
+    }
+    return columns;
+}
+
+struct ChannelTable {
+    std::vector<CsvRow> rows;
+    ColumnPlaces columns;
+    std::size_t firstData = 1; // 0 when the rows have no header
+};
+
 // Where the comma is the decimal mark, spreadsheets separate the fields by semicolons; their
 // text export separates them by tabs. The header tells which: the separator that finds the
-// Frequency column.
-std::vector<CsvRow> ReadChannelRows(std::string_view text) {
+// Frequency column. Rows without a header (pasted from a table) are in our export's columns,
+// separated by tabs or commas, whichever splits the first row into more fields.
+ChannelTable ReadChannelTable(std::string_view text) {
+    ChannelTable table;
     std::vector<CsvRow> rows = ReadCsv(text);
-    if (rows.empty() || HeaderColumns(rows[0]).contains("Frequency")) {
-        return rows;
+    if (rows.empty()) {
+        return table;
+    }
+    if (ColumnPlaces columns = HeaderColumns(rows[0]); columns.contains("Frequency")) {
+        table.rows = std::move(rows);
+        table.columns = std::move(columns);
+        return table;
     }
     // Only the header row is read with the other separators until one of them fits.
+    char most = ',';
+    std::size_t mostFields = rows[0].fields.size();
     for (const char separator : {';', '\t'}) {
         const std::vector<CsvRow> header = ReadCsv(text, separator, 1);
-        if (!header.empty() && HeaderColumns(header[0]).contains("Frequency")) {
-            return ReadCsv(text, separator);
+        if (header.empty()) {
+            continue;
+        }
+        if (ColumnPlaces columns = HeaderColumns(header[0]); columns.contains("Frequency")) {
+            table.rows = ReadCsv(text, separator);
+            table.columns = std::move(columns);
+            return table;
+        }
+        if (header[0].fields.size() > mostFields) {
+            most = separator;
+            mostFields = header[0].fields.size();
         }
     }
-    return rows;
+    if (most != ',') {
+        rows = ReadCsv(text, most);
+    }
+    // A first row whose Frequency cell reads as a number is data.
+    const std::size_t frequency = ExportColumns().at("Frequency");
+    if (rows[0].fields.size() > frequency && ReadDecimal(rows[0].fields[frequency], 5)) {
+        table.columns = ExportColumns();
+        table.firstData = 0;
+    } else {
+        table.columns = HeaderColumns(rows[0]);
+    }
+    table.rows = std::move(rows);
+    return table;
+}
+
+bool IsScanLimitMark(std::string_view comment) {
+    const std::string text = AsciiLower(Trimmed(comment));
+    for (int channel = kFirstScanLimit; channel <= kLastScanLimit; ++channel) {
+        if (text == AsciiLower(ScanLimitMark(channel))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The Comment without an extended export's fields.
+std::string PlainComment(const RowReader& r) {
+    std::string comment = WithoutSpreadsheetMark(r.raw("Comment"));
+    SplitExtension(comment);
+    return comment;
+}
+
+std::string ToneText(const ChannelEdit& edit) {
+    if (edit.dcsEnable.value_or(false)) {
+        return "DCS " + DcsCodeText(edit.dcs.value_or(0));
+    }
+    if (edit.encode.value_or(false)) {
+        return std::string(edit.decode.value_or(false) ? "TSQL " : "Tone ") +
+               CtcssToneText(edit.tone.value_or(0));
+    }
+    return {};
 }
 
 } // namespace
@@ -630,6 +786,8 @@ std::vector<std::string> ChannelCsvFields(const RadioDocument& document, int cha
     std::string comment;
     if (const auto slot = ChannelSlot(channel)) {
         comment = Cp1252ToUtf8(document.channelComment(*slot));
+    } else {
+        comment = ScanLimitMark(channel);
     }
     if (extended) {
         comment += (comment.empty() ? "" : " ") + Extension(document, channel, record);
@@ -677,7 +835,41 @@ std::string ColumnOfField(ChannelField field) {
     return std::string(column.empty() ? std::string_view("Comment") : column);
 }
 
-ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start) {
+std::vector<std::string> GroupCsvNotes(const std::vector<CsvNote>& notes) {
+    constexpr std::size_t kRowsNamed = 10;
+    std::vector<std::pair<std::string, std::vector<int>>> groups;
+    for (const CsvNote& note : notes) {
+        const std::string kind = note.kind.empty() ? note.column + ": " + note.reason : note.kind;
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const auto& group) { return group.first == kind; });
+        if (it == groups.end()) {
+            groups.emplace_back(kind, std::vector<int>{});
+            it = groups.end() - 1;
+        }
+        if (it->second.empty() || it->second.back() != note.line) {
+            it->second.push_back(note.line);
+        }
+    }
+    std::vector<std::string> lines;
+    for (const auto& [kind, rows] : groups) {
+        std::string line = kind + (rows.size() == 1 ? ": row " : ": rows ");
+        for (std::size_t i = 0; i < rows.size() && i < kRowsNamed; ++i) {
+            line += (i > 0 ? ", " : "") + std::to_string(rows[i]);
+        }
+        if (rows.size() > kRowsNamed) {
+            line += " ... (" + std::to_string(rows.size()) + " rows)";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string ScanLimitMark(int channel) {
+    const int pair = (channel - kFirstScanLimit) / 2 + 1;
+    return "Scan limit PS-" + std::to_string(pair) + ((channel - kFirstScanLimit) % 2 ? "H" : "L");
+}
+
+ChannelCsvPlan PlanChannelImport(std::string_view text, bool scanLimitRows) {
     ChannelCsvPlan plan;
     if (text.size() > kChannelCsvMaxBytes) {
         plan.error = "the file is larger than 4 MiB; a channel list is far smaller";
@@ -693,49 +885,29 @@ ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start
         converted = Cp1252ToUtf8(text);
         text = converted;
     }
-    const std::vector<CsvRow> rows = ReadChannelRows(text);
-    if (rows.empty()) {
+    const ChannelTable table = ReadChannelTable(text);
+    if (table.rows.empty()) {
         plan.error = "the file holds no header line";
         return plan;
     }
-    const ColumnPlaces columns = HeaderColumns(rows[0]);
-    if (!columns.contains("Frequency")) {
+    if (!table.columns.contains("Frequency")) {
         plan.error = "the header has no Frequency column";
         return plan;
     }
-    if (!start && !columns.contains("Location")) {
-        plan.error = "the header has no Location column (give a start memory to place the rows "
-                     "in order)";
-        return plan;
-    }
-    std::map<int, int> taken; // channel -> line
-    int next = start.value_or(0);
-    for (std::size_t i = 1; i < rows.size(); ++i) {
+    plan.rows.reserve(table.rows.size());
+    for (std::size_t i = table.firstData; i < table.rows.size(); ++i) {
         ChannelRowPlan& row = plan.rows.emplace_back();
-        row.line = rows[i].line;
-        RowReader r(columns, rows[i], row);
-        std::optional<int> channel;
-        if (start) {
-            if (next > kLastMemory) {
-                r.refuse("Location", "no memory is left after 70");
-            } else {
-                channel = next++;
-            }
-        } else {
-            channel = ReadLocation(r);
-        }
-        if (!channel) {
-            continue;
-        }
-        row.channel = *channel;
-        if (const auto it = taken.find(*channel); it != taken.end()) {
-            r.refuse("Location", "channel " + std::to_string(*channel) +
-                                     " is already given in row " + std::to_string(it->second));
-            continue;
-        }
-        taken[*channel] = row.line;
+        row.line = table.rows[i].line;
+        RowReader r(table.columns, table.rows[i], row);
+        row.locationText = r.value("Location");
+        row.location = ReadLocation(r);
+        row.scanLimit = row.location && *row.location >= kFirstScanLimit &&
+                        *row.location <= kLastScanLimit &&
+                        (scanLimitRows || IsScanLimitMark(PlainComment(r)));
+        row.frequencyText = r.value("Frequency");
+        row.nameText = r.raw("Name");
         std::optional<std::int64_t> rx;
-        if (r.value("Frequency").empty()) {
+        if (row.frequencyText.empty()) {
             r.refuse("Frequency", "a receive frequency is needed");
         } else {
             rx = ReadFrequency(r, "Frequency");
@@ -747,10 +919,11 @@ ChannelCsvPlan PlanChannelImport(std::string_view text, std::optional<int> start
         ReadName(r);
         ReadTone(r);
         ReadMode(r);
-        ReadStep(r);
-        ReadSkip(r, *channel);
+        ReadStep(r, rx);
+        ReadSkip(r, !row.scanLimit);
         ReadPower(r);
-        ReadComment(r, *channel);
+        ReadComment(r, !row.scanLimit);
+        row.toneText = ToneText(row.edit);
     }
     return plan;
 }

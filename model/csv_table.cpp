@@ -22,6 +22,7 @@ std::vector<CsvRow> ReadCsv(std::string_view text, char separator, std::size_t m
     std::string field;
     bool quoted = false;    // inside a quoted part
     bool fieldUsed = false; // the row has a field started (so a line end closes a row)
+    bool fieldStart = true; // nothing of the current field read yet: a quote here quotes
     int line = 1;
     auto endRow = [&](int nextLine) {
         row.fields.push_back(std::move(field));
@@ -31,6 +32,7 @@ std::vector<CsvRow> ReadCsv(std::string_view text, char separator, std::size_t m
         }
         row = CsvRow{nextLine, {}};
         fieldUsed = false;
+        fieldStart = true;
     };
     // A run of ordinary characters is taken in one piece: a long field is not built a character
     // at a time.
@@ -39,8 +41,8 @@ std::vector<CsvRow> ReadCsv(std::string_view text, char separator, std::size_t m
     for (std::size_t i = 0; i < text.size() && rows.size() < maxRows; ++i) {
         const char c = text[i];
         if (quoted) {
-            if (c != '"' && c != '\n') {
-                const std::size_t end = std::min(text.find_first_of("\"\n", i), text.size());
+            if (c != '"' && c != '\n' && c != '\r') {
+                const std::size_t end = std::min(text.find_first_of("\"\r\n", i), text.size());
                 field.append(text.substr(i, end - i));
                 i = end - 1;
                 continue;
@@ -53,20 +55,24 @@ std::vector<CsvRow> ReadCsv(std::string_view text, char separator, std::size_t m
                     quoted = false;
                 }
             } else {
-                if (c == '\n') {
+                if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
                     ++line;
                 }
                 field += c;
             }
             continue;
         }
-        if (c == '"') {
+        // A quote inside a field ("5/8" whip") is a character, as spreadsheets read it;
+        // quoting it would swallow every later row into this field.
+        if (c == '"' && fieldStart) {
             quoted = true;
             fieldUsed = true;
+            fieldStart = false;
         } else if (c == separator) {
             row.fields.push_back(std::move(field));
             field.clear();
             fieldUsed = true;
+            fieldStart = true;
         } else if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
@@ -74,10 +80,13 @@ std::vector<CsvRow> ReadCsv(std::string_view text, char separator, std::size_t m
             ++line;
             endRow(line);
         } else {
-            const std::size_t end = std::min(text.find_first_of(plainStopSet, i), text.size());
+            // A quote past the field's start is a character: the run goes on after it.
+            const std::size_t from = c == '"' ? i + 1 : i;
+            const std::size_t end = std::min(text.find_first_of(plainStopSet, from), text.size());
             field.append(text.substr(i, end - i));
             i = end - 1;
             fieldUsed = true;
+            fieldStart = false;
         }
     }
     if (rows.size() < maxRows && (fieldUsed || !field.empty())) {

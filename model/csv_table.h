@@ -1,7 +1,8 @@
 #pragma once
 // Comma-separated text as spreadsheets and channel directories write it. The reader is
-// tolerant: a UTF-8 byte-order mark, CRLF or LF line ends, quoted fields (with doubled quotes,
-// commas and line breaks inside), blank rows. The writer quotes only where it must.
+// tolerant: a UTF-8 byte-order mark, CRLF, LF or CR line ends, quoted fields (with doubled
+// quotes, commas and line breaks inside), blank rows. A quote quotes only at the start of a
+// field; elsewhere it is a character. The writer quotes only where it must.
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,7 @@
 #include "model/frequency_bands.h"
 
 #include "model/channel_numbering.h"
+#include "model/frequency_text.h"
 
 namespace zelmora {
 
@@ -21,6 +22,16 @@ constexpr Range kUhfBand{30000000, 52000000};          // 300 to 520 MHz
 constexpr Range k800Band{80000000, 99900000};          // 800 to 999 MHz, less the cellular gaps
 constexpr Range kCellularUplink{82400000, 84900000};   // 824 to 849 MHz
 constexpr Range kCellularDownlink{86900000, 89400000}; // 869 to 894 MHz
+
+constexpr std::int32_t kUnitsPerMHz = 100000;
+
+std::string WholeMHz(std::int32_t units) {
+    return std::to_string(units / kUnitsPerMHz);
+}
+
+std::string RangeText(Range range) {
+    return WholeMHz(range.lowest) + "-" + WholeMHz(range.highest);
+}
 
 } // namespace
 
@@ -61,6 +72,24 @@ int FrequencyBand(std::int32_t frequency) {
         return kBand800;
     }
     return kBandVhf;
+}
+
+} // namespace zelmora
+
+namespace zelmora {
+
+std::string RadioBandsText() {
+    return RangeText(kVhfBand) + ", " + RangeText(kUhfBand) + " and " + RangeText(k800Band) +
+           " MHz";
+}
+
+std::string OutsideBandsText(std::int32_t frequency) {
+    const std::string mhz = FormatFrequency(frequency) + " MHz";
+    if (kCellularUplink.inside(frequency) || kCellularDownlink.inside(frequency)) {
+        return mhz + " lies in a gap of the radio's 800 MHz band (" + RangeText(kCellularUplink) +
+               " and " + RangeText(kCellularDownlink) + " MHz are left out)";
+    }
+    return mhz + " is outside the radio's bands (" + RadioBandsText() + ")";
 }
 
 } // namespace zelmora

@@ -139,10 +139,21 @@ TEST(ChannelImport, TheEditDialogsChecksRefuseRowsByTheirColumn) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"5,200.0,,,5", "row 2, Frequency: A valid receive frequency is required"},
-        {"5,146.52,split,200.0,5", "row 2, Offset: A valid transmit frequency is required"},
-        {"5,851.0125,,,5", "row 2, TStep: Tune step for 800 MHz cannot be 5 or 15"},
-        {"5,851.0125,,,15", "row 2, TStep: Tune step for 800 MHz cannot be 5 or 15"},
+        {"5,52.525,,,5",
+         "row 2, Frequency: 52.525 MHz is outside the radio's bands (110-180, 300-520 and "
+         "800-999 MHz)"},
+        {"5,200.0,,,5",
+         "row 2, Frequency: 200.000 MHz is outside the radio's bands (110-180, 300-520 and "
+         "800-999 MHz)"},
+        {"5,835.0,,,12.5",
+         "row 2, Frequency: 835.000 MHz lies in a gap of the radio's 800 MHz band (824-849 and "
+         "869-894 MHz are left out)"},
+        {"5,146.52,split,200.0,5",
+         "row 2, Offset: the transmit frequency 200.000 MHz is outside the radio's bands "
+         "(110-180, 300-520 and 800-999 MHz)"},
+        {"5,179.5,+,0.6,5",
+         "row 2, Offset: the transmit frequency 180.100 MHz is outside the radio's bands "
+         "(110-180, 300-520 and 800-999 MHz)"},
     };
     for (const Case& c : cases) {
         RadioDocument document = NewDocument();
@@ -161,11 +172,11 @@ TEST(ChannelImport, TheFirstFieldTheDialogMeetsDecidesARefusal) {
     };
     const Case cases[] = {
         // Priority Chan is disabled for a scan limit and comes before 9600 Baud.
-        {"71,146.52,[priority=on baud9600=maybe]",
+        {"71,146.52,Scan limit PS-1L [priority=on baud9600=maybe]",
          "row 2, Comment: the field cannot be changed for PS-1L (it is disabled in the edit "
          "dialog)"},
         // The paging mode comes before it.
-        {"71,146.52,[paging=bogus priority=on]",
+        {"71,146.52,Scan limit PS-1L [paging=bogus priority=on]",
          "row 2, Comment: 'bogus' is none of: None, Trigger Page, Page, Code Squelch"},
         // The last value given for a key counts.
         {"5,146.52,[mask=maybe mask=on]", nullptr},
@@ -193,7 +204,9 @@ TEST(ChannelImport, ARefusedRowStopsTheImportUnlessBadRowsAreSkipped) {
     EXPECT_EQ(document, before);
     EXPECT_FALSE(all.changed);
 
-    const ChannelImportResult skipped = Import(document, csv, {std::nullopt, true, false});
+    ChannelImportOptions skipBad;
+    skipBad.skipBad = true;
+    const ChannelImportResult skipped = Import(document, csv, skipBad);
     EXPECT_EQ(skipped.imported, 2);
     EXPECT_TRUE(skipped.changed);
     EXPECT_EQ(ChannelAt(document, 3)->rxFrequency(), 14652000);
@@ -254,8 +267,7 @@ TEST(ChannelImport, AHandWrittenFileAsSuchFilesLookImports) {
     EXPECT_TRUE(result.refused.empty());
     EXPECT_EQ(result.imported, 4);
     EXPECT_EQ(Notes(result.warnings),
-              (std::vector<std::string>{"row 2, Name: 'Simplx' is cut to 'Simpl' (at most 5 "
-                                        "characters)",
+              (std::vector<std::string>{"row 2, Name: 'Simplx' is cut to 'Simpl'",
                                         "row 5, Mode: NFM is stored as FM"}));
     EXPECT_EQ(document.channelName(0), "Simpl");
     EXPECT_EQ(document.channelComment(1), "Club, Tue 8pm");

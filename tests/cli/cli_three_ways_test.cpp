@@ -138,7 +138,12 @@ TEST_F(ThreeWays, TheCliTheImportAndTheDialogMakeTheSameChange) {
          nullptr},
         {"name and comment",
          20,
-         {{"rx", "851.0125"}, {"step", "12.5"}, {"alpha", "W1AW"}, {"comment", "club, net"}},
+         // An imported name turns its alpha display on, as checking Enable does.
+         {{"rx", "851.0125"},
+          {"step", "12.5"},
+          {"alpha", "W1AW"},
+          {"alpha-enable", "on"},
+          {"comment", "club, net"}},
          "Location,Name,Frequency,TStep,Comment\n20,W1AW,851.0125,12.5,\"club, net\"\n",
          nullptr},
         {"the fields without a CSV column",
@@ -156,12 +161,12 @@ TEST_F(ThreeWays, TheCliTheImportAndTheDialogMakeTheSameChange) {
         {"a scan limit",
          71,
          {{"rx", "144.0"}, {"mask", "on"}},
-         "Location,Frequency,Comment\n71,144.0,[mask=on]\n",
+         "Location,Frequency,Comment\n71,144.0,Scan limit PS-1L [mask=on]\n",
          nullptr},
-        {"an 800 MHz channel with a 5 kHz step",
+        {"an 800 MHz channel with a 15 kHz step shown",
          5,
-         {{"rx", "851.0125"}, {"step", "5"}},
-         "Location,Frequency,TStep\n5,851.0125,5\n",
+         {{"rx", "851.0125"}, {"step", "15"}},
+         "Location,Frequency,TStep\n5,851.0125,15\n",
          "Tune step for 800 MHz cannot be 5 or 15"},
         {"a transmit frequency outside the bands",
          5,
@@ -178,6 +183,15 @@ TEST_F(ThreeWays, TheCliTheImportAndTheDialogMakeTheSameChange) {
          {{"rx", "442.5"}, {"page-code", "12A"}},
          "Location,Frequency,Comment\n12,442.5,[page-code=12A]\n",
          "DTMF Code must be three digits"},
+    };
+    // Where the import says more than the dialog (it names the bands) or takes what the dialog
+    // refuses in a form the radio holds (a step the 800 MHz band allows, with a warning).
+    const std::map<std::string, std::string> importRefusals{
+        {"A valid transmit frequency is required",
+         "the transmit frequency 200.000 MHz is outside the radio's bands (110-180, 300-520 and "
+         "800-999 MHz)"},
+        {"A valid receive frequency is required",
+         "200.000 MHz is outside the radio's bands (110-180, 300-520 and 800-999 MHz)"},
     };
     const std::string before = ReadAll(base_);
     for (const Case& c : cases) {
@@ -209,9 +223,18 @@ TEST_F(ThreeWays, TheCliTheImportAndTheDialogMakeTheSameChange) {
         if (c.refusal) {
             EXPECT_EQ(edit.exitCode, 1);
             EXPECT_EQ(edit.err, std::string(c.refusal) + "\n");
-            EXPECT_EQ(import.exitCode, 1);
-            EXPECT_NE(import.err.find(std::string(": ") + c.refusal + "\n"), std::string::npos)
-                << import.err;
+            const auto importRefusal = importRefusals.find(c.refusal);
+            if (std::string(c.refusal).starts_with("Tune step")) {
+                EXPECT_EQ(import.exitCode, 0) << import.err;
+                EXPECT_NE(import.err.find("stored with 12.50 kHz"), std::string::npos)
+                    << import.err;
+            } else {
+                EXPECT_EQ(import.exitCode, 1);
+                const std::string shown = importRefusal == importRefusals.end()
+                                              ? std::string(c.refusal)
+                                              : importRefusal->second;
+                EXPECT_NE(import.err.find(": " + shown + "\n"), std::string::npos) << import.err;
+            }
             EXPECT_TRUE(form.isOpen());
             ASSERT_FALSE(messages.shown().empty());
             EXPECT_EQ(messages.shown().back().message.text, c.refusal);

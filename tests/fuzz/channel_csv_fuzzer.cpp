@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     zelmora::ReadCsv(text);
-    zelmora::PlanChannelImport(text, std::nullopt);
-    zelmora::PlanChannelImport(text, 1);
+    zelmora::PlanChannelImport(text);
+    zelmora::PlanChannelImport(text, true);
     return 0;
 }

@@ -44,6 +44,15 @@ TEST(CsvReader, AcceptsWhatSuchFilesHoldInPractice) {
          {{"two\nlines", "b"}, {"next"}},
          {1, 3}},
         {"empty fields", ",x,\n", {{"", "x", ""}}, {1}},
+        {"a quote inside a field is a character",
+         "5/8\" whip,b\nnext,\"q\"\n",
+         {{"5/8\" whip", "b"}, {"next", "q"}},
+         {1, 2}},
+        {"text after a closing quote, and a quote in it", "\"ab\"c\"d,e\n", {{"abc\"d", "e"}}, {1}},
+        {"CR-only line ends",
+         "a,b\r1,2\r\r\"x\ry\"\r3\r",
+         {{"a", "b"}, {"1", "2"}, {"x\ry"}, {"3"}},
+         {1, 2, 4, 6}},
     };
     for (const Case& c : cases) {
         const auto rows = ReadCsv(c.text);
@@ -110,7 +119,7 @@ std::string Field(const ChannelRowPlan& row, const std::string& name) {
 }
 
 ChannelRowPlan OneRow(const std::string& text) {
-    const ChannelCsvPlan plan = PlanChannelImport(text, std::nullopt);
+    const ChannelCsvPlan plan = PlanChannelImport(text);
     EXPECT_FALSE(plan.error) << *plan.error;
     EXPECT_EQ(plan.rows.size(), 1u);
     return plan.rows.empty() ? ChannelRowPlan{} : plan.rows[0];
@@ -121,7 +130,7 @@ TEST(ChannelCsvImport, ReadsColumnsByNameInAnyOrderAndLeavesMissingOnesAlone) {
                                       "frequency,Tone,Location,rToneFreq,Duplex,Offset\r\n"
                                       "146.94,Tone,5,100,-,0.6\r\n");
     EXPECT_FALSE(row.refusal);
-    EXPECT_EQ(row.channel, 5);
+    EXPECT_EQ(row.location, 5);
     EXPECT_EQ(Field(row, "rx"), "146.94000");
     EXPECT_EQ(Field(row, "offset"), "minus");
     EXPECT_EQ(Field(row, "shift"), "0.60000");
@@ -137,7 +146,7 @@ TEST(ChannelCsvImport, ReadsEveryWayOfWritingTheSameNumber) {
         OneRow("Location,Frequency,Duplex,Offset,Tone,cToneFreq,TStep,DtcsCode\n"
                "005,0146.5200000,split,147.12,TSQL,088.50,12.5,23\n");
     EXPECT_FALSE(row.refusal);
-    EXPECT_EQ(row.channel, 5);
+    EXPECT_EQ(row.location, 5);
     EXPECT_EQ(Field(row, "rx"), "146.52000");
     EXPECT_EQ(Field(row, "tx"), "147.12000");
     EXPECT_EQ(Field(row, "tone"), "88.5");
@@ -164,13 +173,13 @@ TEST(ChannelCsvImport, ReadsTheSameRowAsEachSpreadsheetSavesIt) {
                  "5\t146.94\t-\t0.6\tTone\t88.5\t12.5\n"},
     };
     for (const Case& c : cases) {
-        const ChannelCsvPlan plan = PlanChannelImport(c.text, std::nullopt);
+        const ChannelCsvPlan plan = PlanChannelImport(c.text);
         ASSERT_FALSE(plan.error) << c.how << ": " << *plan.error;
         ASSERT_EQ(plan.rows.size(), 1u) << c.how;
         const ChannelRowPlan& row = plan.rows[0];
         EXPECT_FALSE(row.refusal) << c.how << ": " << FormatCsvNote(*row.refusal);
         EXPECT_TRUE(row.warnings.empty()) << c.how;
-        EXPECT_EQ(row.channel, 5) << c.how;
+        EXPECT_EQ(row.location, 5) << c.how;
         EXPECT_EQ(Field(row, "rx"), "146.94000") << c.how;
         EXPECT_EQ(Field(row, "shift"), "0.60000") << c.how;
         EXPECT_EQ(Field(row, "tone"), "88.5") << c.how;
@@ -194,8 +203,7 @@ TEST(ChannelCsvImport, ARepeaterRowWithoutAnOffsetTakesItsBandsShift) {
         const ChannelCsvPlan plan = PlanChannelImport(
             std::string("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
                         "Mode,TStep,Skip\n") +
-                c.row + "\n",
-            std::nullopt);
+            c.row + "\n");
         ASSERT_EQ(plan.rows.size(), 1u);
         ASSERT_FALSE(plan.rows[0].refusal);
         RadioDocument document = testing::NewDocument();
@@ -214,8 +222,6 @@ TEST(ChannelCsvImport, RefusesWhatTheRadioCannotHold) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"0,,146.52,,,,,,,FM,5,", "row 2, Location: '0' is not a channel number 1 to 80"},
-        {"81,,146.52,,,,,,,FM,5,", "row 2, Location: '81' is not a channel number 1 to 80"},
         {"5,,,,,,,,,FM,5,", "row 2, Frequency: a receive frequency is needed"},
         {"5,,146.52,-,0.6x,,,,,FM,5,", "row 2, Offset: '0.6x' is not a shift in MHz"},
         {"5,,146.52,off,,,,,,FM,5,", "row 2, Duplex: the radio has no transmit inhibit"},
@@ -223,28 +229,25 @@ TEST(ChannelCsvImport, RefusesWhatTheRadioCannotHold) {
          "row 2, Offset: 150 MHz is a larger shift than the radio holds"},
         {"5,,1.0,-,5,,,,,FM,5,",
          "row 2, Offset: the transmit frequency - 5 MHz is outside the radio's bands"},
+        {"5,,146.52,,,,,,,FM,x,", "row 2, TStep: the radio has no x kHz step"},
+        {"5,,1000.5,,,,,,,FM,5,",
+         "row 2, Frequency: 1000.5 MHz is outside the radio's bands (110-180, 300-520 and "
+         "800-999 MHz)"},
         {"5,,146.52,,,Cross,,,,FM,5,", "row 2, Tone: the radio has no cross tone modes"},
         {"5,,146.52,,,Tone,69.4,,,FM,5,",
          "row 2, rToneFreq: '69.4' Hz is not a tone of this radio"},
         {"5,,146.52,,,TSQL,88.5,,,FM,5,", "row 2, cToneFreq: a tone is needed"},
         {"5,,146.52,,,DTCS,,,024,FM,5,", "row 2, DtcsCode: '024' is not a DCS code of this radio"},
         {"5,,146.52,,,,,,,WFM,5,", "row 2, Mode: the radio has no mode 'WFM'"},
-        {"5,,146.52,,,,,,,FM,6.25,", "row 2, TStep: the radio has no 6.25 kHz step"},
         {"5,,146.52,,,,,,,FM,5,P", "row 2, Skip: the radio has no priority skip (P)"},
-        {"5,caf\xC3\xA9,146.52,,,,,,,FM,5,",
-         "row 2, Name: 'caf\xC3\xA9' holds characters outside the radio's character set"},
-        {"\"5,0\",,146.52,,,,,,,FM,5,", "row 2, Location: '5,0' is not a channel number 1 to 80"},
         {"5,,146.52,,,DTCS,,,\"23,0\",FM,5,",
          "row 2, DtcsCode: '23,0' is not a DCS code of this radio"},
-        {"5,A.B,146.52,,,,,,,FM,5,",
-         "row 2, Name: 'A.B' holds characters outside the radio's character set"},
     };
     for (const Case& c : cases) {
         const ChannelCsvPlan plan = PlanChannelImport(
             std::string("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
                         "Mode,TStep,Skip\n") +
-                c.row + "\n",
-            std::nullopt);
+            c.row + "\n");
         ASSERT_EQ(plan.rows.size(), 1u) << c.row;
         ASSERT_TRUE(plan.rows[0].refusal) << c.row;
         EXPECT_EQ(FormatCsvNote(*plan.rows[0].refusal), c.refusal) << c.row;
@@ -260,7 +263,7 @@ TEST(ChannelCsvImport, ConvertsWhatTheRadioHoldsApproximatelyWithAWarning) {
     };
     const Case cases[] = {
         {"5,REPEATER,146.52,,,,FM,High,", "alpha", "REPEA",
-         "row 2, Name: 'REPEATER' is cut to 'REPEA' (at most 5 characters)"},
+         "row 2, Name: 'REPEATER' is cut to 'REPEA'"},
         {"5,,146.52,,,,NFM,High,", "am", "off", "row 2, Mode: NFM is stored as FM"},
         {"5,,146.52,,,,FM,50W,", "power", "High", "row 2, Power: '50W' is stored as High"},
         {"5,,146.52,,,,FM,low 2,", "power", "Low 2", nullptr},
@@ -272,8 +275,6 @@ TEST(ChannelCsvImport, ConvertsWhatTheRadioHoldsApproximatelyWithAWarning) {
          "row 2, Frequency: 146.5212 MHz is stored as 146.521000 (steps of 500 Hz)"},
         {"5,,146.52,,,,FM,High,0123456789012345678901234567890123", "comment",
          "0123456789012345678901234567890", "row 2, Comment: cut to its first 31 characters"},
-        {"71,,146.52,,,,FM,High,lower edge", "comment", "(not given)",
-         "row 2, Comment: a scan limit has no comment; 'lower edge' is left out"},
     };
     for (const Case& c : cases) {
         const ChannelRowPlan row = OneRow(
@@ -290,34 +291,160 @@ TEST(ChannelCsvImport, ConvertsWhatTheRadioHoldsApproximatelyWithAWarning) {
     }
 }
 
-TEST(ChannelCsvImport, PlacesRowsFromTheStartMemoryAndRefusesATakenLocation) {
-    const std::string text = "Location,Frequency\n3,146.52\n3,146.54\n";
-    const ChannelCsvPlan byLocation = PlanChannelImport(text, std::nullopt);
-    ASSERT_EQ(byLocation.rows.size(), 2u);
-    EXPECT_FALSE(byLocation.rows[0].refusal);
-    ASSERT_TRUE(byLocation.rows[1].refusal);
-    EXPECT_EQ(FormatCsvNote(*byLocation.rows[1].refusal),
-              "row 3, Location: channel 3 is already given in row 2");
+// Published lists name channels with punctuation and words far beyond five characters; only
+// the five the radio keeps are spelled with its symbols, and the name is shown on the radio.
+TEST(ChannelCsvImport, NamesAreCutToWhatTheRadioKeepsAndSpelledWithItsSymbols) {
+    struct Case {
+        const char* name;
+        const char* alpha;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"Marine Channel 16 (calling. distress)", "Marin", {"Name cut to 5 characters"}},
+        {"W1AW.", "W1AW ", {"Name characters the radio lacks replaced"}},
+        {"Caf\xC3\xA9 Nord",
+         "Cafe ",
+         {"Name cut to 5 characters", "Name characters the radio lacks replaced"}},
+        {"{A|B}", "(A/B)", {"Name characters the radio lacks replaced"}},
+        {"\xC3\x86\xE2\x80\x94x", " -x", {"Name characters the radio lacks replaced"}},
+        {"Rpt-1", "Rpt-1", {}},
+        {"a\"b", "a b", {"Name characters the radio lacks replaced"}},
+    };
+    for (const Case& c : cases) {
+        const ChannelRowPlan row =
+            OneRow("Location,Name,Frequency\n5," + CsvField(c.name) + ",146.52\n");
+        EXPECT_FALSE(row.refusal) << c.name;
+        EXPECT_EQ(Field(row, "alpha"), c.alpha) << c.name;
+        EXPECT_EQ(row.edit.alphaDisplay, true) << c.name;
+        std::vector<std::string> kinds;
+        for (const CsvNote& note : row.warnings) {
+            kinds.push_back(note.kind);
+        }
+        EXPECT_EQ(kinds, c.warnings) << c.name;
+    }
+    EXPECT_FALSE(OneRow("Location,Name,Frequency\n5,,146.52\n").edit.alphaDisplay);
+    EXPECT_EQ(OneRow("Location,Name,Frequency,Comment\n5,ABC,146.52,[alpha-enable=off]\n")
+                  .edit.alphaDisplay,
+              false);
+}
 
-    const ChannelCsvPlan fromStart = PlanChannelImport(text, 69);
-    ASSERT_EQ(fromStart.rows.size(), 2u);
-    EXPECT_EQ(fromStart.rows[0].channel, 69);
-    EXPECT_EQ(fromStart.rows[1].channel, 70);
-    const ChannelCsvPlan pastTheEnd = PlanChannelImport(text + "9,146.56\n", 69);
-    ASSERT_TRUE(pastTheEnd.rows[2].refusal);
-    EXPECT_EQ(pastTheEnd.rows[2].refusal->reason, "no memory is left after 70");
+// Published lists give a shift on simplex rows and steps of 6.25 kHz; neither refuses the row.
+TEST(ChannelCsvImport, ASimplexOffsetIsIgnoredAndAMissingStepIsTheOneTheFrequencyLiesOn) {
+    const ChannelRowPlan simplex = OneRow("Location,Frequency,Duplex,Offset\n5,146.52,,0.6x\n");
+    EXPECT_FALSE(simplex.refusal);
+    EXPECT_EQ(Field(simplex, "offset"), "none");
+    EXPECT_EQ(Field(simplex, "shift"), "(not given)");
+    ASSERT_EQ(simplex.warnings.size(), 1u);
+    EXPECT_EQ(simplex.warnings[0].kind, "Offset of a simplex row left out");
+    // A shift it names is kept as the stored one, as our export writes it.
+    const ChannelRowPlan stored = OneRow("Location,Frequency,Duplex,Offset\n5,146.52,,0.6\n");
+    EXPECT_EQ(Field(stored, "shift"), "0.60000");
+    EXPECT_TRUE(stored.warnings.empty());
+    EXPECT_TRUE(OneRow("Location,Frequency,Duplex,Offset\n5,146.52,,150\n").warnings.size() == 1);
+
+    struct Case {
+        const char* frequency;
+        const char* step;
+        const char* stored;
+        const char* warning; // nullptr: the step is taken as it is
+    };
+    const Case cases[] = {
+        {"462.5625", "6.25", "12.5", "the radio has no 6.25 kHz step; stored with 12.50 kHz"},
+        {"462.5500", "6.25", "5", "the radio has no 6.25 kHz step; stored with 5.00 kHz"},
+        {"851.0125", "6.25", "12.5", "the radio has no 6.25 kHz step; stored with 12.50 kHz"},
+        {"851.0000", "6.25", "10", "the radio has no 6.25 kHz step; stored with 10.00 kHz"},
+        {"146.5225", "6.25", "5", "the radio has no 6.25 kHz step; stored with 5.00 kHz"},
+        {"151.0075", "7.5", "5", "the radio has no 7.5 kHz step; stored with 5.00 kHz"},
+        {"146.5200", "100", "20", "the radio has no 100 kHz step; stored with 20.00 kHz"},
+        {"851.0000", "5.00", "10",
+         "the 800 MHz band takes no 5.00 kHz step; stored with 10.00 kHz"},
+        {"866.0125", "15", "12.5", "the 800 MHz band takes no 15 kHz step; stored with 12.50 kHz"},
+        {"146.5200", "15", "15", nullptr},
+        {"851.0125", "12.50", "12.5", nullptr},
+    };
+    for (const Case& c : cases) {
+        const ChannelRowPlan row =
+            OneRow(std::string("Location,Frequency,TStep\n5,") + c.frequency + "," + c.step + "\n");
+        EXPECT_FALSE(row.refusal) << c.frequency << " " << c.step;
+        EXPECT_EQ(Field(row, "step"), c.stored) << c.frequency << " " << c.step;
+        if (c.warning) {
+            ASSERT_EQ(row.warnings.size(), 1u) << c.frequency << " " << c.step;
+            EXPECT_EQ(row.warnings[0].reason, c.warning);
+        } else {
+            EXPECT_TRUE(row.warnings.empty()) << c.frequency << " " << c.step;
+        }
+    }
+}
+
+TEST(ChannelCsvImport, OnlyAMarkedRowOrOneTakenAsSuchIsAScanLimit) {
+    const std::string text = "Location,Frequency,Skip,Comment\n"
+                             "71,162.55,S,NOAA 1\n"
+                             "72,162.40,,Scan limit PS-1H\n"
+                             "73,146.00,,scan limit ps-2l [alpha-enable=off]\n"
+                             "5,146.52,S,Scan limit PS-1L\n";
+    const ChannelCsvPlan plan = PlanChannelImport(text);
+    ASSERT_EQ(plan.rows.size(), 4u);
+    EXPECT_FALSE(plan.rows[0].scanLimit);
+    EXPECT_EQ(Field(plan.rows[0], "comment"), "NOAA 1");
+    EXPECT_EQ(Field(plan.rows[0], "skip"), "on");
+    EXPECT_TRUE(plan.rows[1].scanLimit);
+    EXPECT_EQ(Field(plan.rows[1], "comment"), "(not given)");
+    EXPECT_TRUE(plan.rows[1].warnings.empty());
+    EXPECT_TRUE(plan.rows[2].scanLimit);
+    EXPECT_FALSE(plan.rows[3].scanLimit);
+
+    const ChannelCsvPlan taken = PlanChannelImport(text, true);
+    EXPECT_TRUE(taken.rows[0].scanLimit);
+    EXPECT_EQ(Field(taken.rows[0], "comment"), "(not given)");
+    EXPECT_EQ(Field(taken.rows[0], "skip"), "(not given)");
+    std::vector<std::string> warnings;
+    for (const CsvNote& note : taken.rows[0].warnings) {
+        warnings.push_back(FormatCsvNote(note));
+    }
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "row 2, Skip: a scan limit has no skip on scan; S is left out",
+                            "row 2, Comment: a scan limit has no comment; 'NOAA 1' is left out"}));
+    EXPECT_FALSE(taken.rows[3].scanLimit);
+}
+
+TEST(ChannelCsvImport, RowsWithoutAHeaderAreInTheExportsColumns) {
+    for (const std::string& text : {std::string("3\tRPT\t146.940000\t-\t0.600000\tTone\t100.0\n"),
+                                    std::string("3,RPT,146.940000,-,0.600000,Tone,100.0\n")}) {
+        const ChannelRowPlan row = OneRow(text);
+        EXPECT_FALSE(row.refusal);
+        EXPECT_EQ(row.line, 1);
+        EXPECT_EQ(row.location, 3);
+        EXPECT_EQ(Field(row, "rx"), "146.94000");
+        EXPECT_EQ(Field(row, "offset"), "minus");
+        EXPECT_EQ(Field(row, "tone"), "100.0");
+        EXPECT_EQ(Field(row, "alpha"), "RPT");
+    }
+}
+
+TEST(ChannelCsvNotes, WarningsOfAKindAreListedTogetherWithTheirRows) {
+    std::vector<CsvNote> notes;
+    for (int line = 2; line <= 14; ++line) {
+        notes.push_back({line, "Name", "cut", "Name cut to 5 characters"});
+        if (line % 5 == 0) {
+            notes.push_back({line, "Mode", "NFM is stored as FM", "NFM stored as FM"});
+        }
+    }
+    notes.push_back({20, "Offset", "a warning without a kind", ""});
+    EXPECT_EQ(GroupCsvNotes(notes),
+              (std::vector<std::string>{
+                  "Name cut to 5 characters: rows 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ... (13 rows)",
+                  "NFM stored as FM: rows 5, 10", "Offset: a warning without a kind: row 20"}));
 }
 
 TEST(ChannelCsvImport, NamesWhatMakesTheWholeFileUnreadable) {
-    EXPECT_EQ(*PlanChannelImport("", std::nullopt).error, "the file holds no header line");
-    EXPECT_EQ(*PlanChannelImport("Location,Name\n1,A\n", std::nullopt).error,
+    EXPECT_EQ(*PlanChannelImport("").error, "the file holds no header line");
+    EXPECT_EQ(*PlanChannelImport("Location,Name\n1,A\n").error,
               "the header has no Frequency column");
     for (const std::string bom : {"\xFF\xFE", "\xFE\xFF"}) {
-        EXPECT_EQ(*PlanChannelImport(bom + "L\0o\0c\0", std::nullopt).error,
+        EXPECT_EQ(*PlanChannelImport(bom + "L\0o\0c\0").error,
                   "the file is UTF-16 text; save it as CSV in UTF-8 or the Windows code page");
     }
-    EXPECT_TRUE(PlanChannelImport("Frequency\n146.52\n", std::nullopt).error);
-    EXPECT_FALSE(PlanChannelImport("Frequency\n146.52\n", 1).error);
+    EXPECT_FALSE(PlanChannelImport("Frequency\n146.52\n").error);
 }
 
 TEST(ChannelCsvExport, WritesEachNumberInItsFormat) {
