@@ -4,9 +4,13 @@
 #include "channels/channel_import.h"
 #include "model/channel_csv.h"
 #include "model/channel_numbering.h"
+#include "model/channel_value_texts.h"
+#include "model/csv_table.h"
 #include "model/new_document.h"
 #include "model/tone_tables.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace zelmora::channels {
@@ -279,6 +283,271 @@ TEST(ChannelImport, AHandWrittenFileAsSuchFilesLookImports) {
     EXPECT_EQ(dcs.toneMode(), kToneDcs);
     EXPECT_EQ(dcs.tuneStep(), 2);
     EXPECT_TRUE(dcs.rxref());
+}
+
+// Files in the shapes published channel lists take: what each fixture must show, whatever its
+// quirk, is that every data row is stored or refused with a reason, that no memory stays empty
+// while a later row is refused for lack of room, and that no scan limit changes unless a row
+// says it is one.
+struct PublishedFile {
+    const char* shape;
+    std::string csv;
+    int stored;                     // rows that get a channel
+    std::vector<std::string> kinds; // the kinds of warning met
+};
+
+std::string Header() {
+    return "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+           "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+}
+
+std::string ManyRows(int count) {
+    std::string csv = Header();
+    for (int i = 0; i < count; ++i) {
+        char row[160];
+        std::snprintf(row, sizeof row,
+                      "%d,RPT%d,%d.%03d000,+,0.600000,Tone,100.0,88.5,023,NN,FM,"
+                      "5.00,,Club %d,,,,\r\n",
+                      i, i, 144 + i % 4, i % 1000, i);
+        csv += row;
+    }
+    return csv;
+}
+
+std::vector<PublishedFile> PublishedFiles() {
+    return {
+        {"Locations from 0 and past 80",
+         Header() + "0,Call,146.520000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,,,,,\r\n"
+                    "1,W1AW,147.000000,+,0.600000,Tone,100.0,88.5,023,NN,FM,5.00,,,,,,\r\n"
+                    "85,UHF,442.100000,+,5.000000,TSQL,88.5,131.8,023,NN,FM,25.00,,,,,,\r\n"
+                    "120,Rpt,145.110000,-,0.600000,,88.5,88.5,023,NN,FM,5.00,,,,,,\r\n",
+         4,
+         {}},
+        {"6.25 kHz steps",
+         Header() + "1,FRS1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,6.25,,,,,,\r\n"
+                    "2,GMRS,462.550000,+,5.000000,Tone,141.3,88.5,023,NN,FM,6.25,,,,,,\r\n"
+                    "3,PMR1,446.006250,,0.000000,,88.5,88.5,023,NN,NFM,6.25,,,,,,\r\n"
+                    "4,800,851.012500,-,45.000000,,88.5,88.5,023,NN,FM,6.25,,,,,,\r\n",
+         4,
+         {"NFM stored as FM", "Tune step the radio lacks replaced",
+          "Frequency rounded to a step of 500 Hz"}},
+        {"a stray quote in the middle of a field",
+         Header() +
+             "1,Roof,146.520000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,5/8\" whip on roof,,,,\r\n"
+             "2,Next,146.540000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,12\" dish,,,,\r\n"
+             "3,Last,146.560000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,,,,,\r\n",
+         3,
+         {}},
+        {"CR-only line ends",
+         "Location,Name,Frequency,Duplex,Offset,TStep\r1,A,146.52,,,5.00\r2,B,147.00,+,0.6,"
+         "5.00\r\r3,C,442.10,+,5,25.00\r",
+         3,
+         {}},
+        {"long names with punctuation",
+         Header() + "1,\"Marine Channel 16 (calling. distress)\",156.800000,,0.000000,,88.5,88.5,"
+                    "023,NN,FM,25.00,,,,,,\r\n"
+                    "2,\"K1ABC/R, Mt. Tom\",146.940000,-,0.600000,Tone,100.0,88.5,023,NN,FM,5.00,,"
+                    ",,,,\r\n"
+                    "3,N.E.,146.520000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,,,,,\r\n",
+         3,
+         {"Name cut to 5 characters", "Name characters the radio lacks replaced"}},
+        {"simplex rows with an Offset",
+         Header() + "1,Simp1,146.520000,,0.600000,,88.5,88.5,023,NN,FM,5.00,,,,,,\r\n"
+                    "2,Simp2,446.000000,,5.000000,,88.5,88.5,023,NN,FM,25.00,,,,,,\r\n"
+                    "3,Odd,146.550000,,n/a,,88.5,88.5,023,NN,FM,5.00,,,,,,\r\n",
+         3,
+         {"Offset of a simplex row left out"}},
+        {"weather channels at Locations 71 to 75",
+         Header() + "1,Local,146.520000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,,,,,\r\n"
+                    "71,WX1,162.550000,,0.000000,,88.5,88.5,023,NN,FM,25.00,,NOAA,,,,\r\n"
+                    "72,WX2,162.400000,,0.000000,,88.5,88.5,023,NN,FM,25.00,,NOAA,,,,\r\n"
+                    "73,WX3,162.475000,,0.000000,,88.5,88.5,023,NN,FM,25.00,,NOAA,,,,\r\n"
+                    "74,WX4,162.425000,,0.000000,,88.5,88.5,023,NN,FM,25.00,,NOAA,,,,\r\n"
+                    "75,WX5,162.450000,,0.000000,,88.5,88.5,023,NN,FM,25.00,,NOAA,,,,\r\n",
+         6,
+         {}},
+        {"600 rows", ManyRows(600), 70, {}},
+    };
+}
+
+std::vector<std::string> KindsOf(const std::vector<CsvNote>& notes) {
+    std::vector<std::string> kinds;
+    for (const CsvNote& note : notes) {
+        if (std::find(kinds.begin(), kinds.end(), note.kind) == kinds.end()) {
+            kinds.push_back(note.kind);
+        }
+    }
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+}
+
+TEST(ChannelImport, PublishedFilesLoseNoRowTheRadioCanHold) {
+    for (const PublishedFile& file : PublishedFiles()) {
+        SCOPED_TRACE(file.shape);
+        RadioDocument document = NewDocument();
+        const RadioDocument before = document;
+        ChannelImportOptions options;
+        options.skipBad = true;
+        const ChannelImportResult result = Import(document, file.csv, options);
+        ASSERT_FALSE(result.error) << *result.error;
+        const std::size_t dataRows = ReadCsv(file.csv).size() - 1;
+        ASSERT_EQ(result.rows.size(), dataRows);
+        int stored = 0;
+        bool outOfRoom = false;
+        std::vector<bool> filled(kLastMemory + 1, false);
+        for (const ImportRowFate& fate : result.rows) {
+            if (fate.outcome == RowOutcome::Stored) {
+                ++stored;
+                ASSERT_TRUE(IsMemory(fate.channel)) << "row " << fate.line;
+                EXPECT_FALSE(filled[static_cast<std::size_t>(fate.channel)]);
+                filled[static_cast<std::size_t>(fate.channel)] = true;
+                EXPECT_FALSE(outOfRoom) << "row " << fate.line << " stored after one found no room";
+            } else {
+                ASSERT_EQ(fate.outcome, RowOutcome::Refused);
+                ASSERT_TRUE(fate.refusal) << "row " << fate.line;
+                EXPECT_FALSE(fate.refusal->reason.empty());
+                outOfRoom = outOfRoom || fate.refusal->reason == "no memory is left after 70";
+            }
+        }
+        EXPECT_EQ(stored, file.stored);
+        EXPECT_EQ(result.imported, file.stored);
+        // Rows fill the memories from the first without a gap.
+        for (int memory = kFirstMemory; memory <= kLastMemory; ++memory) {
+            EXPECT_EQ(filled[static_cast<std::size_t>(memory)], memory <= stored) << memory;
+        }
+        if (outOfRoom) {
+            EXPECT_EQ(stored, kLastMemory);
+        }
+        for (int limit = kFirstScanLimit; limit <= kLastScanLimit; ++limit) {
+            EXPECT_TRUE(std::equal(ChannelRecord(document, limit)->begin(),
+                                   ChannelRecord(document, limit)->end(),
+                                   ChannelRecord(before, limit)->begin()))
+                << ChannelLabel(document, limit);
+        }
+        std::vector<std::string> kinds = file.kinds;
+        std::sort(kinds.begin(), kinds.end());
+        EXPECT_EQ(KindsOf(result.warnings), kinds);
+    }
+}
+
+TEST(ChannelImport, WhatPublishedFilesHoldArrivesAsTheRadioCanShowIt) {
+    const std::vector<PublishedFile> files = PublishedFiles();
+    const auto imported = [&](std::size_t file) {
+        RadioDocument document = NewDocument();
+        ChannelImportOptions options;
+        options.skipBad = true;
+        Import(document, files[file].csv, options);
+        return document;
+    };
+    const RadioDocument quoted = imported(2);
+    EXPECT_EQ(quoted.channelComment(0), "5/8\" whip on roof");
+    EXPECT_EQ(quoted.channelComment(1), "12\" dish");
+    EXPECT_EQ(ChannelAt(quoted, 3)->rxFrequency(), 14656000);
+
+    const RadioDocument named = imported(4);
+    EXPECT_EQ(GetAlphaTag(named, 1), "Marin");
+    EXPECT_EQ(GetAlphaTag(named, 2), "K1ABC");
+    EXPECT_EQ(GetAlphaTag(named, 3), "N E  ");
+    for (int memory = 1; memory <= 3; ++memory) {
+        EXPECT_TRUE(ChannelAt(named, memory)->alphaDisplay()) << memory;
+    }
+
+    const RadioDocument steps = imported(1);
+    EXPECT_EQ(ChannelAt(steps, 1)->tuneStep(), kTuneStep12_5kHz);
+    EXPECT_EQ(ChannelAt(steps, 2)->tuneStep(), kTuneStep5kHz);
+    EXPECT_EQ(ChannelAt(steps, 4)->tuneStep(), kTuneStep12_5kHz);
+
+    const RadioDocument simplex = imported(5);
+    EXPECT_EQ(ChannelAt(simplex, 1)->offsetDirection(), kOffsetSimplex);
+    EXPECT_EQ(ChannelAt(simplex, 3)->offsetDirection(), kOffsetSimplex);
+
+    const RadioDocument weather = imported(6);
+    EXPECT_EQ(ChannelAt(weather, 2)->rxFrequency(), 16255000);
+    EXPECT_EQ(weather.channelComment(5), "NOAA");
+}
+
+TEST(ChannelImport, ARefusedOrLeftOutRowTakesNoMemory) {
+    const std::string csv = "Location,Frequency,Duplex\n"
+                            "9,146.52,\n"
+                            "9,146.54,off\n"
+                            "9,52.525,\n"
+                            "9,146.56,\n"
+                            "9,146.58,\n"
+                            "9,146.60,\n";
+    RadioDocument document = NewDocument();
+    ChannelImportOptions options;
+    options.start = 68;
+    options.skipBad = true;
+    options.leftOut = {false, false, false, true};
+    const ChannelImportResult result = Import(document, csv, options);
+    std::vector<std::string> fates;
+    for (const ImportRowFate& fate : result.rows) {
+        fates.push_back(fate.outcome == RowOutcome::Stored    ? std::to_string(fate.channel)
+                        : fate.outcome == RowOutcome::LeftOut ? "left out"
+                                                              : FormatCsvNote(*fate.refusal));
+    }
+    EXPECT_EQ(fates, (std::vector<std::string>{
+                         "68", "row 3, Duplex: the radio has no transmit inhibit",
+                         "row 4, Frequency: 52.525 MHz is outside the radio's bands (110-180, "
+                         "300-520 and 800-999 MHz)",
+                         "left out", "69", "70"}));
+    EXPECT_EQ(ChannelAt(document, 69)->rxFrequency(), 14658000);
+}
+
+TEST(ChannelImport, ByLocationOnlyForAFileAsOurExportWritesIt) {
+    struct Case {
+        const char* rows;
+        bool byLocation;
+    };
+    const Case cases[] = {
+        {"3,146.52,\n5,146.54,\n72,146.00,Scan limit PS-1H\n", true},
+        {"3,146.52,\n5,146.54,\n72,146.00,\n", false}, // an unmarked row at a scan limit
+        {"0,146.52,\n5,146.54,\n", false},
+        {"3,146.52,\n3,146.54,\n", false},
+        {"3,146.52,\n,146.54,\n", false},
+    };
+    for (const Case& c : cases) {
+        const ChannelCsvPlan plan =
+            PlanChannelImport(std::string("Location,Frequency,Comment\n") + c.rows);
+        EXPECT_EQ(PlacesByLocation(plan, {}), c.byLocation) << c.rows;
+        ChannelImportOptions start;
+        start.start = 1;
+        EXPECT_FALSE(PlacesByLocation(plan, start)) << c.rows;
+    }
+
+    // Our own export: gaps and scan limits stay where they were.
+    RadioDocument original = NewDocument();
+    const ChannelImportResult placed = Import(
+        original, "Location,Frequency,Comment\n2,146.52,\n9,147.00,\n71,145.00,Scan limit PS-1L\n");
+    ASSERT_TRUE(placed.byLocation);
+    ASSERT_EQ(ChannelAt(original, 71)->rxFrequency(), 14500000);
+    RadioDocument copy = NewDocument();
+    const ChannelImportResult result = Import(copy, ExportChannelsCsv(original, false));
+    EXPECT_TRUE(result.byLocation);
+    EXPECT_TRUE(result.refused.empty());
+    EXPECT_EQ(ExportChannelsCsv(copy, false), ExportChannelsCsv(original, false));
+}
+
+TEST(ChannelImport, ByLocationRefusesWhatNamesNoMemoryAndScanLimitsOnlyWhenAsked) {
+    const std::string csv = "Location,Frequency\n0,146.52\n81,146.54\n71,162.55\n5,146.56\n";
+    RadioDocument document = NewDocument();
+    ChannelImportOptions options;
+    options.placement = ImportPlacement::ByLocation;
+    options.skipBad = true;
+    const ChannelImportResult result = Import(document, csv, options);
+    EXPECT_EQ(Notes(result.refused),
+              (std::vector<std::string>{
+                  "row 2, Location: '0' is not a channel number 1 to 80",
+                  "row 3, Location: '81' is not a channel number 1 to 80",
+                  "row 4, Location: channel 71 is a scan limit, and the row does not say it is "
+                  "one (its Comment would be 'Scan limit PS-1L')"}));
+    EXPECT_EQ(result.imported, 1);
+
+    options.scanLimitRows = true;
+    RadioDocument asked = NewDocument();
+    const ChannelImportResult taken = Import(asked, csv, options);
+    EXPECT_EQ(taken.imported, 2);
+    EXPECT_EQ(ChannelAt(asked, 71)->rxFrequency(), 16255000);
 }
 
 } // namespace
