@@ -59,7 +59,8 @@ TEST_F(CliExchange, ImportRefusesRowsByLineAndColumnAndWritesNothingWithoutSkipB
     const QString out = path("out.rdf");
     const CliRun skipped = RunCli({"import", file_, csv, "--skip-bad", "--output", out});
     EXPECT_EQ(skipped.exitCode, 0) << skipped.err;
-    EXPECT_NE(skipped.err.find("warning: row 2, Mode: NFM is stored as FM"), std::string::npos);
+    EXPECT_NE(skipped.err.find("warning: NFM stored as FM: row 2\n"), std::string::npos)
+        << skipped.err;
     EXPECT_EQ(ReadAll(file_), before);
     const CliRun diff = RunCli({"diff", file_, out});
     EXPECT_EQ(diff.exitCode, 1);
@@ -87,6 +88,53 @@ TEST_F(CliExchange, ImportFromAStartMemoryAndDiffExitCodes) {
     EXPECT_EQ(RunCli({"diff", file_, file_}).exitCode, 0);
     EXPECT_EQ(RunCli({"diff", file_, file_}).out, "");
     EXPECT_EQ(RunCli({"diff", file_, path("missing.rdf")}).exitCode, 2);
+}
+
+// A published list: Locations from 0 and past 80, long names, a 6.25 kHz step, a frequency
+// outside the bands. The dry run names each row's fate and writes nothing; the warnings come
+// one line for each kind.
+TEST_F(CliExchange, ImportDryRunPrintsEachRowsFateAndGroupsTheWarnings) {
+    const QString csv = path("list.csv");
+    std::string text = "Location,Name,Frequency,Duplex,Offset,TStep\r\n";
+    for (int i = 0; i < 14; ++i) {
+        text += std::to_string(i * 7) + ",Repeater " + std::to_string(i) + ",146." +
+                std::to_string(520 + i * 15) + ",,0.600000,5.00\r\n";
+    }
+    text += "99,Six,462.5625,,,6.25\r\n100,Low,52.525,,,5.00\r\n";
+    WriteAll(csv, text);
+    const std::string before = ReadAll(file_);
+    const CliRun dry = RunCli({"import", file_, csv, "--dry-run", "--skip-bad"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_EQ(ReadAll(file_), before);
+    EXPECT_NE(dry.out.find("row 2: memory 1 (1-01); Name: 'Repeater 0' is cut to 'Repea'\n"),
+              std::string::npos)
+        << dry.out;
+    EXPECT_NE(dry.out.find("row 16: memory 15 (2-05)"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find("row 17: refused, Frequency: 52.525 MHz is outside the radio's bands "
+                           "(110-180, 300-520 and 800-999 MHz)\n"),
+              std::string::npos)
+        << dry.out;
+    EXPECT_NE(dry.out.find("15 row(s) would be imported, 1 refused; dry run, nothing written\n"),
+              std::string::npos)
+        << dry.out;
+    EXPECT_NE(dry.err.find("warning: Name cut to 5 characters: rows 2, 3, 4, 5, 6, 7, 8, 9, 10, "
+                           "11 ... (14 rows)\n"),
+              std::string::npos)
+        << dry.err;
+    EXPECT_NE(dry.err.find("warning: Tune step the radio lacks replaced: row 16\n"),
+              std::string::npos)
+        << dry.err;
+    // Without --skip-bad the import would write nothing, and the dry run exits as it would.
+    EXPECT_EQ(RunCli({"import", file_, csv, "--dry-run"}).exitCode, 1);
+    EXPECT_EQ(ReadAll(file_), before);
+
+    // By Location, the rows that name no memory are refused instead.
+    const CliRun byLocation = RunCli({"import", file_, csv, "--dry-run", "--by-location"});
+    EXPECT_NE(byLocation.out.find("row 2: refused, Location: '0' is not a channel number 1 to 80"),
+              std::string::npos)
+        << byLocation.out;
+    EXPECT_NE(byLocation.out.find("row 3: memory 7 (1-07)"), std::string::npos);
+    EXPECT_EQ(RunCli({"import", file_, csv, "--by-location", "--start", "3"}).exitCode, 2);
 }
 
 } // namespace

@@ -224,7 +224,7 @@ TEST(CliUsage, TheSynopsisOfEachCommand) {
         {"edit", "zelmora-cli edit FILE.rdf CHANNEL [field options] [--output OUT.rdf] [--force]"},
         {"export", "zelmora-cli export FILE.rdf OUT.csv [--force] [--extended]"},
         {"import", "zelmora-cli import FILE.rdf IN.csv [--start N] [--skip-bad] [--output OUT.rdf] "
-                   "[--force]"},
+                   "[--force] [--by-location] [--scan-limits] [--dry-run]"},
         {"list", "zelmora-cli list FILE.rdf [--output FILE] [--force]"},
         {"merge", "zelmora-cli merge DEST.rdf SOURCE.rdf [--start N] [--key TEXT] [--ham-only] "
                   "[--overwrite] [--output OUT.rdf] [--force]"},

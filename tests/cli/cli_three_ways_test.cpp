@@ -226,7 +226,9 @@ TEST_F(ThreeWays, TheCliTheImportAndTheDialogMakeTheSameChange) {
             const auto importRefusal = importRefusals.find(c.refusal);
             if (std::string(c.refusal).starts_with("Tune step")) {
                 EXPECT_EQ(import.exitCode, 0) << import.err;
-                EXPECT_NE(import.err.find("stored with 12.50 kHz"), std::string::npos)
+                EXPECT_NE(
+                    import.err.find("Tune step 5 or 15 kHz in the 800 MHz band replaced: row 2\n"),
+                    std::string::npos)
                     << import.err;
             } else {
                 EXPECT_EQ(import.exitCode, 1);
