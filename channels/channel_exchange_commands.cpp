@@ -1,10 +1,12 @@
 #include "channels/channel_exchange_commands.h"
 
 #include "channels/channel_import.h"
+#include "channels/import_channels_form.h"
 #include "model/channel_csv.h"
 #include "model/path_text.h"
 #include "model/text_file.h"
 #include "platform/file_dialog.h"
+#include "platform/form_window.h"
 #include "platform/message_box.h"
 #include "session/documents.h"
 
@@ -22,14 +24,6 @@ platform::FileDialogRequest CsvRequest(const QString& title, const QString& data
     request.initialDirectory = dataDirectory;
     request.defaultSuffix = QStringLiteral("csv");
     return request;
-}
-
-QString NoteLines(const std::vector<CsvNote>& notes, const char* prefix) {
-    QString text;
-    for (const CsvNote& note : notes) {
-        text += QString::fromUtf8(prefix) + QString::fromStdString(FormatCsvNote(note)) + u'\n';
-    }
-    return text;
 }
 
 } // namespace
@@ -50,38 +44,17 @@ void DoImportChannels(QWidget* owner, Documents& documents, BandMemory& bandMemo
                               MessageIcon::Stop);
         return;
     }
-    ChannelImportOptions options;
-    options.allowAnyFrequency = allowAnyFrequency;
-    RadioDocument work = documents.currentDocument;
-    ChannelImportResult result = ImportChannels(work, *csv, options, bandMemory);
-    if (result.error) {
-        platform::showMessage(owner, QString::fromStdString(*result.error), kCaption,
+    if (const ChannelCsvPlan plan = PlanChannelImport(*csv); plan.error) {
+        platform::showMessage(owner, QString::fromStdString(*plan.error), kCaption,
                               MessageIcon::Stop);
         return;
     }
-    if (!result.refused.empty()) {
-        const QString question =
-            QStringLiteral("%1 row(s) cannot be imported:\n").arg(result.refused.size()) +
-            NoteLines(result.refused, "") + NoteLines(result.warnings, "warning: ") +
-            QStringLiteral("\nImport the other rows?");
-        if (platform::showMessage(owner, question, kCaption, MessageIcon::Question,
-                                  MessageButtons::YesNo) != MessageAnswer::Yes) {
-            return;
-        }
-        options.skipBad = true;
-        work = documents.currentDocument;
-        result = ImportChannels(work, *csv, options, bandMemory);
-    }
-    if (result.changed) {
+    RadioDocument work = documents.currentDocument;
+    ImportChannelsForm form(work, bandMemory, *csv, allowAnyFrequency);
+    if (platform::runModal(form, owner) == 1) {
         documents.currentDocument = work;
         documents.markModified();
     }
-    QString summary = QStringLiteral("%1 channel(s) imported.").arg(result.imported);
-    if (!result.refused.empty() || !result.warnings.empty()) {
-        summary += u'\n' + NoteLines(result.refused, "refused: ") +
-                   NoteLines(result.warnings, "warning: ");
-    }
-    platform::showMessage(owner, summary, kCaption, MessageIcon::Information);
 }
 
 void DoExportChannels(QWidget* owner, const Documents& documents, const QString& dataDirectory) {

@@ -397,6 +397,34 @@ void Form::setItemText(int id, int index, const QString& text) {
     }
 }
 
+void Form::setItems(int id, const QStringList& items) {
+    Control* c = find(id);
+    if (c == nullptr || !HasItems(c->tmpl.kind)) {
+        return;
+    }
+    c->items = items;
+    if (IsMultiSelect(*c)) {
+        c->selected.resize(static_cast<std::size_t>(items.size()), false);
+    }
+    if (c->selection >= items.size()) {
+        c->selection = -1;
+    }
+    const int count = static_cast<int>(items.size());
+    c->topIndex = std::max(0, std::min(c->topIndex, count - 1));
+    changed(id, Aspect::Items);
+}
+
+void Form::setItemsSelected(int id, const std::vector<bool>& selected) {
+    Control* c = find(id);
+    if (c == nullptr || !IsMultiSelect(*c)) {
+        return;
+    }
+    for (std::size_t i = 0; i < c->selected.size(); ++i) {
+        c->selected[i] = i < selected.size() && selected[i];
+    }
+    changed(id, Aspect::Selection);
+}
+
 int Form::selection(int id) const {
     const Control* c = find(id);
     return c ? c->selection : -1;

@@ -119,6 +119,11 @@ public:
     QString itemText(int id, int index) const;
     const QStringList& items(int id) const;
     void setItemText(int id, int index, const QString& text);
+    // Every line at once (one change for the window, where many lines change together); a
+    // multi-selection list keeps the selected state of the lines it still has.
+    void setItems(int id, const QStringList& items);
+    // The selected state of every line of a multi-selection list at once.
+    void setItemsSelected(int id, const std::vector<bool>& selected);
     int selection(int id) const;    // -1 when nothing is selected
     void select(int id, int index); // -1 clears the selection; a list scrolls it into view
     int topIndex(int id) const;

@@ -35,6 +35,15 @@ enum ControlStyle : unsigned {
     kMultiSelect = 1u << 10,
     kVerticalScroll = 1u << 11,
     kFixedFont = 1u << 12, // the system's fixed-pitch font
+    // A kMultiSelect list whose lines show check boxes: a line's check is its selected state,
+    // and the caret moves without changing it.
+    kCheckBoxes = 1u << 13,
+    // In a resizable dialog: the control grows with the window's width or height, or keeps its
+    // distance to the window's right or bottom edge.
+    kGrowWidth = 1u << 14,
+    kGrowHeight = 1u << 15,
+    kFollowRight = 1u << 16,
+    kFollowBottom = 1u << 17,
 };
 
 struct ControlTemplate {
@@ -54,6 +63,7 @@ struct DialogTemplate {
     int fontPoints = 8;
     bool childPanel = false;  // a modeless child with a thin border and no caption
     bool closeGreyed = false; // the window's Close (title-bar button, system menu) is greyed
+    bool resizable = false;   // the user may make the window larger; the template is its least size
     std::vector<ControlTemplate> controls;
 };
 

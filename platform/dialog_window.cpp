@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -130,7 +131,45 @@ DialogWindow::DialogWindow(Form& form, FormPainter* painter, QWidget* owner, boo
     }
     build();
     const QSize client(units_.toPixelsX(tmpl.width), units_.toPixelsY(tmpl.height));
-    setFixedSize(client + QSize(2 * border_, 2 * border_));
+    baseSize_ = client + QSize(2 * border_, 2 * border_);
+    if (tmpl.resizable && !childPanel) {
+        setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+        setMinimumSize(baseSize_);
+        resize(baseSize_);
+        setSizeGripEnabled(true);
+    } else {
+        setFixedSize(baseSize_);
+    }
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!form_ || !form_->dialogTemplate().resizable || baseSize_.isEmpty()) {
+        return;
+    }
+    // Each control keeps its place, grows with the window or follows its right or bottom edge,
+    // as its template says.
+    const int dx = std::max(0, width() - baseSize_.width());
+    const int dy = std::max(0, height() - baseSize_.height());
+    for (const DialogControl& c : controls_) {
+        if (c.base.isNull()) {
+            continue;
+        }
+        QRect r = c.base;
+        if (c.style & forms::kFollowRight) {
+            r.translate(dx, 0);
+        }
+        if (c.style & forms::kFollowBottom) {
+            r.translate(0, dy);
+        }
+        if (c.style & forms::kGrowWidth) {
+            r.setWidth(r.width() + dx);
+        }
+        if (c.style & forms::kGrowHeight) {
+            r.setHeight(r.height() + dy);
+        }
+        c.widget->setGeometry(r);
+    }
 }
 
 DialogWindow::~DialogWindow() {
@@ -196,7 +235,7 @@ void DialogWindow::build() {
     std::vector<DialogControl> entries;
     entries.reserve(templates.size());
     for (const ControlTemplate& control : templates) {
-        entries.push_back({control.id, control.kind, control.style, nullptr});
+        entries.push_back({control.id, control.kind, control.style, nullptr, nullptr, nullptr, {}});
     }
 
     // Group boxes first, the largest first, so that each box exists before what it frames.
@@ -403,8 +442,9 @@ QWidget* DialogWindow::createControl(const ControlTemplate& control, QButtonGrou
         list->setUniformItemSizes(true);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setSelectionMode((control.style & kMultiSelect) ? QAbstractItemView::MultiSelection
-                                                              : QAbstractItemView::SingleSelection);
+        list->setSelectionMode((control.style & kMultiSelect) && !(control.style & kCheckBoxes)
+                                   ? QAbstractItemView::MultiSelection
+                                   : QAbstractItemView::SingleSelection);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         if (control.style & kOwnerDrawn) {
             auto* delegate = new OwnerDrawDelegate(
@@ -432,6 +472,9 @@ QWidget* DialogWindow::createControl(const ControlTemplate& control, QButtonGrou
         break;
     }
     placeInFrame(widget, geometry);
+    if (widget->parentWidget() == this) {
+        entry.base = widget->geometry();
+    }
     return widget;
 }
 
@@ -489,6 +532,29 @@ void DialogWindow::connectSignals(const DialogControl& entry) {
     }
     case ControlKind::ListBox: {
         auto* list = static_cast<QListWidget*>(widget);
+        if (entry.style & kCheckBoxes) {
+            // A check is the line's selected state; the caret is the widget's own.
+            connect(list, &QListWidget::itemChanged, this, [this, id, list](QListWidgetItem* item) {
+                if (mirroring_ != 0 || !takesUserInput()) {
+                    return;
+                }
+                const int row = list->row(item);
+                const bool on = item->checkState() == Qt::Checked;
+                if (form_->isItemSelected(id, row) != on &&
+                    !form_->userSetItemSelected(id, row, on)) {
+                    if (const DialogControl* c = find(id)) {
+                        mirror(*c, Aspect::Selection);
+                    }
+                }
+            });
+            connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                    [this, id](int top) {
+                        if (mirroring_ == 0 && form_ != nullptr) {
+                            form_->userScroll(id, top);
+                        }
+                    });
+            break;
+        }
         connect(list, &QListWidget::itemSelectionChanged, this, [this, id] {
             if (const DialogControl* c = find(id)) {
                 userListSelection(*c);
@@ -1011,14 +1077,40 @@ void DialogWindow::mirrorListItems(const DialogControl& entry, const Form::Contr
     auto* list = static_cast<QListWidget*>(entry.widget);
     const QSignalBlocker block(list);
     const QSignalBlocker blockModel(list->selectionModel());
+    if (list->count() == state.items.size()) {
+        // The same lines with new texts: each line keeps its item (and its check).
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text() != state.items[i]) {
+                list->item(i)->setText(state.items[i]);
+            }
+        }
+        return;
+    }
     syncItems(
         itemsOf(list), state.items, [list](int i) { delete list->takeItem(i); },
-        [list](int i, const QString& text) { list->insertItem(i, text); });
+        [list, &entry](int i, const QString& text) {
+            auto* item = new QListWidgetItem(text);
+            if (entry.style & kCheckBoxes) {
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+            }
+            list->insertItem(i, item);
+        });
 }
 
 void DialogWindow::mirrorListSelection(const DialogControl& entry, const Form::Control& state) {
     auto* list = static_cast<QListWidget*>(entry.widget);
     const QSignalBlocker block(list);
+    if (entry.style & kCheckBoxes) {
+        for (int i = 0; i < list->count() && i < static_cast<int>(state.selected.size()); ++i) {
+            const Qt::CheckState on =
+                state.selected[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked;
+            if (list->item(i)->checkState() != on) {
+                list->item(i)->setCheckState(on);
+            }
+        }
+        return;
+    }
     if (entry.style & kMultiSelect) {
         for (int i = 0; i < list->count() && i < static_cast<int>(state.selected.size()); ++i) {
             const bool on = state.selected[static_cast<std::size_t>(i)];

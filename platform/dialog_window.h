@@ -39,6 +39,7 @@ struct DialogControl {
     QWidget* widget;
     QButtonGroup* radioGroup = nullptr;    // radio buttons
     OwnerDrawDelegate* delegate = nullptr; // owner-drawn lists
+    QRect base;                            // its place at the template's size
 };
 
 class DialogWindow : public QDialog, public forms::FormHost {
@@ -76,6 +77,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -117,6 +119,7 @@ private:
     FormPainter* painter_;
     DialogUnits units_;
     int border_ = 0;
+    QSize baseSize_; // the template's size in pixels, border included
     bool centerAfterShow_ = false;
     int mirroring_ = 0; // widget signals while the window sets widgets are not the user's
     Qt::FocusReason focusReason_ = Qt::OtherFocusReason;

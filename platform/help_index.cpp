@@ -192,6 +192,7 @@ QString HelpIndex::contextPage(int context) {
         {help_context::kBankAllocation, QStringLiteral("bank_allocation.html")},
         {help_context::kMenuEnables, QStringLiteral("menu_enables.html")},
         {help_context::kChannelTable, QStringLiteral("channel_table.html")},
+        {help_context::kImportChannels, QStringLiteral("channel_exchange.html")},
     };
     const auto it = pages.find(context);
     return it == pages.end() ? contentsPage() : it->second;

@@ -1,15 +1,21 @@
 // Import channels and Export channels from the menu, on the offscreen platform: the file
 // dialogs and the boxes answered through their seams, real files on disk.
 
+#include "channels/import_channels_form.h"
 #include "model/channel_numbering.h"
 #include "platform/file_dialog.h"
+#include "platform/form_window.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
+#include <QTest>
 
 namespace zelmora::shell::test {
 namespace {
@@ -57,36 +63,84 @@ TEST_F(ChannelExchangeTest, ExportWritesTheChosenFileAndLeavesTheDocumentUnmodif
     EXPECT_FALSE(app().documents.state.Modified);
 }
 
-TEST_F(ChannelExchangeTest, ImportListsRefusedRowsAndIsOneChangeMarkedModified) {
+TEST_F(ChannelExchangeTest, TheImportWindowListsEveryRowAndImportsTheTickedOnesAsOneStep) {
     start();
     const QString file = path(QStringLiteral("in.csv"));
     writeCsv(file, "Location,Name,Frequency,Duplex,Mode\r\n"
-                   "6,Simplx,146.52,,FM\r\n"
-                   "7,,146.52,off,FM\r\n");
+                   "0,Simplx,146.52,,FM\r\n"
+                   "1,,146.52,off,FM\r\n"
+                   "99,Rpt,147.00,,FM\r\n");
     const RadioDocument before = app().documents.currentDocument;
 
+    struct Seen {
+        bool resizable = false;
+        int rows = 0;
+        std::vector<bool> checked;
+        QString rowRead;     // what a screen reader reads for the first row
+        QString thirdBefore; // the third row's line before and after the first lost its tick
+        QString thirdAfter;
+    } seen;
+    seam::setFormShownHook([&](forms::Form& form) {
+        QWidget* window = platform::windowOf(form);
+        seen.resizable = window->minimumSize() != window->maximumSize();
+        auto* list =
+            qobject_cast<QListWidget*>(platform::controlWidget(form, channels::import_id::kRows));
+        ASSERT_NE(list, nullptr);
+        seen.rows = list->count();
+        for (int i = 0; i < list->count(); ++i) {
+            seen.checked.push_back(list->item(i)->checkState() == Qt::Checked);
+        }
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(a, nullptr);
+        ASSERT_GT(a->childCount(), 0);
+        seen.rowRead = a->child(0)->text(QAccessible::Name);
+        seen.thirdBefore = list->item(2)->text();
+        // From the keyboard: the first row loses its tick, so the third takes memory 1.
+        QApplication::setActiveWindow(window);
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Space);
+        seen.thirdAfter = list->item(2)->text();
+        QTest::mouseClick(platform::controlWidget(form, forms::kIdOk), Qt::LeftButton);
+    });
     seam::queueFileChoice(file);
-    seam::queueMessageAnswer(MessageAnswer::No);
     trigger(command::kImportChannels);
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].buttons, MessageButtons::YesNo);
-    EXPECT_TRUE(Messages()[0].text.contains("row 3, Duplex: the radio has no transmit inhibit"));
-    EXPECT_TRUE(Messages()[0].text.contains("warning: row 2, Name:"));
+    seam::setFormShownHook({});
+
+    EXPECT_TRUE(seen.resizable);
+    EXPECT_EQ(seen.rows, 3);
+    EXPECT_EQ(seen.checked, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(seen.rowRead.contains(QStringLiteral("line 2"))) << seen.rowRead.toStdString();
+    EXPECT_TRUE(seen.rowRead.contains(QStringLiteral("memory 1 (1-01)")))
+        << seen.rowRead.toStdString();
+    EXPECT_TRUE(seen.thirdBefore.contains(QStringLiteral("memory 2 (1-02)")))
+        << seen.thirdBefore.toStdString();
+    EXPECT_TRUE(seen.thirdAfter.contains(QStringLiteral("memory 1 (1-01)")))
+        << seen.thirdAfter.toStdString();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(app().documents.state.Modified);
+    EXPECT_EQ(ChannelAt(app().documents.currentDocument, 1)->rxFrequency(), 14700000);
+    EXPECT_EQ(app().documents.currentDocument.channelName(0), "Rpt");
+    EXPECT_FALSE(ChannelAt(app().documents.currentDocument, 2)->programmed());
+    QAction* undo = app().windows.mainWindow()->commandAction(command::kUndo);
+    EXPECT_EQ(undo->text(), "&Undo Import channels");
+    undo->trigger();
+    EXPECT_EQ(app().documents.currentDocument, before);
+}
+
+TEST_F(ChannelExchangeTest, CancelInTheImportWindowChangesNothing) {
+    start();
+    const QString file = path(QStringLiteral("in.csv"));
+    writeCsv(file, "Location,Frequency\r\n5,146.52\r\n");
+    const RadioDocument before = app().documents.currentDocument;
+    seam::setFormShownHook([](forms::Form& form) {
+        QTest::mouseClick(platform::controlWidget(form, forms::kIdCancel), Qt::LeftButton);
+    });
+    seam::queueFileChoice(file);
+    trigger(command::kImportChannels);
+    seam::setFormShownHook({});
     EXPECT_EQ(app().documents.currentDocument, before);
     EXPECT_FALSE(app().documents.state.Modified);
-
-    ClearMessages();
-    seam::queueFileChoice(file);
-    seam::queueMessageAnswer(MessageAnswer::Yes);
-    trigger(command::kImportChannels);
-    ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages()[1].icon, MessageIcon::Information);
-    EXPECT_TRUE(Messages()[1].text.startsWith("1 channel(s) imported."));
-    EXPECT_TRUE(Messages()[1].text.contains("refused: row 3, Duplex:"));
-    EXPECT_TRUE(app().documents.state.Modified);
-    EXPECT_EQ(ChannelAt(app().documents.currentDocument, 6)->rxFrequency(), 14652000);
-    EXPECT_EQ(app().documents.currentDocument.channelName(5), "Simpl");
-    EXPECT_FALSE(ChannelAt(app().documents.currentDocument, 7)->programmed());
 }
 
 } // namespace
