@@ -31,7 +31,9 @@ QString Cell(const std::string& text, int width) {
     return cell.leftJustified(width);
 }
 
-QString Destination(const RadioDocument& document, const ImportRowFate& fate) {
+// `cannotGo`: why a row left out could not go, when that is why it has no tick.
+QString Destination(const RadioDocument& document, const ImportRowFate& fate,
+                    const std::optional<CsvNote>& cannotGo) {
     switch (fate.outcome) {
     case RowOutcome::Stored: {
         QString text =
@@ -50,6 +52,10 @@ QString Destination(const RadioDocument& document, const ImportRowFate& fate) {
                QStringLiteral(": ") + Utf8(fate.refusal->reason);
     case RowOutcome::LeftOut:
         break;
+    }
+    if (cannotGo) {
+        return QStringLiteral("left out, cannot go: ") + Utf8(cannotGo->column) +
+               QStringLiteral(": ") + Utf8(cannotGo->reason);
     }
     return QStringLiteral("left out");
 }
@@ -155,9 +161,13 @@ void ImportChannelsForm::replan() {
     BandMemory bands = bandMemory_;
     const ChannelImportResult first = PlaceChannelRows(work, plan_, all, bands);
     std::vector<bool> ticked(plan_.rows.size(), true);
+    cannotGo_.assign(plan_.rows.size(), std::nullopt);
     for (std::size_t i = 0; i < first.rows.size(); ++i) {
         const ImportRowFate& fate = first.rows[i];
         ticked[i] = fate.outcome != RowOutcome::Refused || IsPlacementReason(*fate.refusal);
+        if (!ticked[i]) {
+            cannotGo_[i] = fate.refusal;
+        }
     }
     setItemsSelected(kRows, ticked);
     place();
@@ -179,7 +189,7 @@ void ImportChannelsForm::place() {
                             .arg(Cell(row.frequencyText, 12))
                             .arg(Cell(row.nameText, 12))
                             .arg(Cell(row.toneText, 10))
-                            .arg(Destination(work, result_.rows[i])));
+                            .arg(Destination(work, result_.rows[i], cannotGo_[i])));
     }
     setItems(kRows, lines);
     const int refused = static_cast<int>(result_.refused.size());

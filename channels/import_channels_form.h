@@ -51,6 +51,7 @@ private:
     bool allowAnyFrequency_;
     ChannelCsvPlan plan_;
     ChannelImportResult result_;
+    std::vector<std::optional<CsvNote>> cannotGo_; // why a row without a tick cannot go
     bool startValid_ = true;
 };
 

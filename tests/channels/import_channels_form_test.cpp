@@ -69,7 +69,8 @@ TEST_F(ImportChannelsFormTest, ListsEveryRowWithItsFateAndTicksTheRowsTheRadioCa
     EXPECT_TRUE(first.contains(QStringLiteral("Calling"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("memory 1 (1-01); 'Calling' is cut to 'Calli'")))
         << first.toStdString();
-    EXPECT_TRUE(form_.rowText(1).contains(QStringLiteral("left out")))
+    EXPECT_TRUE(form_.rowText(1).contains(
+        QStringLiteral("left out, cannot go: Frequency: 52.525 MHz is outside the radio's bands")))
         << form_.rowText(1).toStdString();
     EXPECT_TRUE(form_.rowText(2).contains(QStringLiteral("Tone 100.0")));
     EXPECT_EQ(form_.text(kSummary), "3 of 4 rows go into the radio, 0 cannot go, 1 left out.");

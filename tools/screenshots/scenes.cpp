@@ -1,6 +1,7 @@
 #include "tools/screenshots/scenes.h"
 
 #include "channels/bank_merge_commands.h"
+#include "channels/channel_exchange_commands.h"
 #include "channels/channel_import.h"
 #include "channels/channel_table_window.h"
 #include "channels/edit_memory_dialog.h"
@@ -276,6 +277,39 @@ void MergeDialog(Shooter& shooter, shell::App& app) {
     QFile::remove(source);
 }
 
+// The import window on a list as repeater directories publish it: numbered from 0, long names,
+// a 6.25 kHz step, a frequency outside the bands, weather channels at Locations 71 to 75.
+void ImportChannelsWindow(Shooter& shooter, shell::App& app) {
+    const QString csv = QDir(QDir::tempPath()).filePath(QStringLiteral("zelmora-import-scene.csv"));
+    QFile file(csv);
+    if (!file.open(QIODevice::WriteOnly)) {
+        shooter.fail(QStringLiteral("cannot write the import list %1").arg(csv));
+        return;
+    }
+    file.write("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,Mode,TStep,"
+               "Comment\r\n"
+               "0,National Simplex,146.520000,,0.600000,,88.5,88.5,023,FM,5.00,Calling\r\n"
+               "1,W1AW/R,147.000000,+,0.600000,Tone,100.0,88.5,023,FM,5.00,5/8\" whip\r\n"
+               "2,Club UHF,442.100000,+,5.000000,TSQL,88.5,131.8,023,FM,25.00,\r\n"
+               "3,FRS 1,462.562500,,0.000000,,88.5,88.5,023,NFM,6.25,\r\n"
+               "4,6m Rpt,52.525000,,,,88.5,88.5,023,FM,5.00,\r\n"
+               "5,Marine Channel 16 (calling. distress),156.800000,,,,88.5,88.5,023,FM,25.00,\r\n"
+               "71,WX1,162.550000,,,,88.5,88.5,023,FM,25.00,NOAA\r\n"
+               "72,WX2,162.400000,,,,88.5,88.5,023,FM,25.00,NOAA\r\n"
+               "73,WX3,162.475000,,,,88.5,88.5,023,FM,25.00,NOAA\r\n"
+               "120,DCS Rpt,443.500000,-,5.000000,DTCS,88.5,88.5,074,FM,12.50,\r\n");
+    file.close();
+    platform::testing::queueFileChoice(csv);
+    Documents scratch = app.documents;
+    BandMemory bands;
+    shooter.shootModalWindow(Png("import_channels_window"), [&] {
+        channels::DoImportChannels(app.windows.mainWindow(), scratch, bands, QDir::tempPath(),
+                                   false);
+    });
+    platform::testing::scriptFileDialogs(false);
+    QFile::remove(csv);
+}
+
 // The window shown while printing, as it stands during the second of three copies.
 void PrintingWindow(Shooter& shooter, shell::App& app) {
     channels::PrintingForm form(app.documents.state.CurrentFileName);
@@ -544,6 +578,7 @@ constexpr Scene kScenes[] = {
     {"edit_memory_dialog", EditMemoryDialog},
     {"bank_allocation_dialog", BankAllocationDialog},
     {"merge_dialog", MergeDialog},
+    {"import_channels_window", ImportChannelsWindow},
     {"printing_window", PrintingWindow},
     {"print_preview", PrintPreview},
     {"autodial_dialog", AutodialDialog},
