@@ -1,6 +1,7 @@
 #include "channels/channel_exchange_commands.h"
 
 #include "channels/channel_import.h"
+#include "channels/export_channels_form.h"
 #include "channels/import_channels_form.h"
 #include "model/channel_csv.h"
 #include "model/path_text.h"
@@ -58,6 +59,10 @@ void DoImportChannels(QWidget* owner, Documents& documents, BandMemory& bandMemo
 }
 
 void DoExportChannels(QWidget* owner, const Documents& documents, const QString& dataDirectory) {
+    ExportChannelsForm choice;
+    if (platform::runModal(choice, owner) != 0) {
+        return;
+    }
     platform::FileDialogRequest request =
         CsvRequest(QStringLiteral("Export Channels"), dataDirectory);
     request.confirmOverwrite = true;
@@ -65,8 +70,9 @@ void DoExportChannels(QWidget* owner, const Documents& documents, const QString&
     if (!path) {
         return;
     }
-    const TextFileResult written = WriteTextFile(
-        PathFromUtf8(path->toStdString()), ExportChannelsCsv(documents.currentDocument, false));
+    const TextFileResult written =
+        WriteTextFile(PathFromUtf8(path->toStdString()),
+                      ExportChannelsCsv(documents.currentDocument, choice.extended()));
     if (!written.ok) {
         platform::showMessage(owner,
                               QStringLiteral("Cannot write file:\n%1\n%2")

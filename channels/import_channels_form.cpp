@@ -93,10 +93,12 @@ forms::DialogTemplate ImportChannelsTemplate() {
          34,
          forms::kMultiLine | forms::kReadOnly | forms::kVerticalScroll | bottom |
              forms::kGrowWidth},
-        {kInOrder, ControlKind::RadioButton, QStringLiteral("In &order from memory"), 6, 228, 92,
-         10, forms::kGroupStart | bottom},
+        {kInOrder, ControlKind::RadioButton, QStringLiteral("In &order"), 6, 228, 48, 10,
+         forms::kGroupStart | bottom},
         {kByLocation, ControlKind::RadioButton, QStringLiteral("By &Location"), 6, 244, 92, 10,
          bottom},
+        // Named by its label for a screen reader; the label's mnemonic reaches it.
+        {-1, ControlKind::Static, QStringLiteral("from &memory"), 56, 229, 42, 8, bottom},
         {kStartMemory, ControlKind::Edit, {}, 100, 227, 20, 12, bottom, kStartChars},
         {kScanLimits, ControlKind::CheckBox,
          QStringLiteral("Rows at Locations 71-80 are &scan limits"), 130, 228, 160, 10,

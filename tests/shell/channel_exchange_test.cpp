@@ -1,6 +1,7 @@
 // Import channels and Export channels from the menu, on the offscreen platform: the file
 // dialogs and the boxes answered through their seams, real files on disk.
 
+#include "channels/export_channels_form.h"
 #include "channels/import_channels_form.h"
 #include "model/channel_numbering.h"
 #include "platform/file_dialog.h"
@@ -55,12 +56,38 @@ TEST_F(ChannelExchangeTest, TheItemsFollowMergeInItsMenu) {
 TEST_F(ChannelExchangeTest, ExportWritesTheChosenFileAndLeavesTheDocumentUnmodified) {
     start();
     const QString file = path(QStringLiteral("channels.csv"));
+    seam::setFormShownHook([](forms::Form& form) {
+        QTest::mouseClick(platform::controlWidget(form, forms::kIdOk), Qt::LeftButton);
+    });
     seam::queueFileChoice(file);
     trigger(command::kExportChannels);
+    seam::setFormShownHook({});
     ASSERT_EQ(seam::shownFileDialogs().size(), 1u);
     EXPECT_TRUE(seam::shownFileDialogs()[0].save);
     EXPECT_TRUE(ReadBytes(file).startsWith("Location,Name,Frequency,"));
     EXPECT_FALSE(app().documents.state.Modified);
+}
+
+TEST_F(ChannelExchangeTest, TheExportsBoxWritesTheExtendedCommentAndCancelWritesNothing) {
+    start();
+    const QString file = path(QStringLiteral("extended.csv"));
+    seam::setFormShownHook([](forms::Form& form) {
+        QWidget* box = platform::controlWidget(form, channels::export_id::kExtended);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QTest::mouseClick(platform::controlWidget(form, forms::kIdOk), Qt::LeftButton);
+    });
+    seam::queueFileChoice(file);
+    trigger(command::kExportChannels);
+    EXPECT_TRUE(ReadBytes(file).contains("[paging=none page-code=000 alpha-enable="));
+
+    seam::setFormShownHook([](forms::Form& form) {
+        QTest::mouseClick(platform::controlWidget(form, forms::kIdCancel), Qt::LeftButton);
+    });
+    const std::size_t dialogs = seam::shownFileDialogs().size();
+    trigger(command::kExportChannels);
+    seam::setFormShownHook({});
+    EXPECT_EQ(seam::shownFileDialogs().size(), dialogs);
 }
 
 TEST_F(ChannelExchangeTest, TheImportWindowListsEveryRowAndImportsTheTickedOnesAsOneStep) {
@@ -79,6 +106,7 @@ TEST_F(ChannelExchangeTest, TheImportWindowListsEveryRowAndImportsTheTickedOnesA
         QString rowRead;     // what a screen reader reads for the first row
         QString thirdBefore; // the third row's line before and after the first lost its tick
         QString thirdAfter;
+        QString startRead; // the first memory's field: its name and value
     } seen;
     seam::setFormShownHook([&](forms::Form& form) {
         QWidget* window = platform::windowOf(form);
@@ -95,6 +123,9 @@ TEST_F(ChannelExchangeTest, TheImportWindowListsEveryRowAndImportsTheTickedOnesA
         ASSERT_GT(a->childCount(), 0);
         seen.rowRead = a->child(0)->text(QAccessible::Name);
         seen.thirdBefore = list->item(2)->text();
+        QAccessibleInterface* start = QAccessible::queryAccessibleInterface(
+            platform::controlWidget(form, channels::import_id::kStartMemory));
+        seen.startRead = start->text(QAccessible::Name) + u'=' + start->text(QAccessible::Value);
         // From the keyboard: the first row loses its tick, so the third takes memory 1.
         QApplication::setActiveWindow(window);
         list->setFocus();
@@ -109,6 +140,7 @@ TEST_F(ChannelExchangeTest, TheImportWindowListsEveryRowAndImportsTheTickedOnesA
 
     EXPECT_TRUE(seen.resizable);
     EXPECT_EQ(seen.rows, 3);
+    EXPECT_EQ(seen.startRead, "from memory=1");
     EXPECT_EQ(seen.checked, (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(seen.rowRead.contains(QStringLiteral("line 2"))) << seen.rowRead.toStdString();
     EXPECT_TRUE(seen.rowRead.contains(QStringLiteral("memory 1 (1-01)")))

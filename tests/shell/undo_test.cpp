@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ListStepCase{"EditedAndMoved", {5}, true, "&Undo Channel list"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A command that leaves the panel alone (the file dialog of an export cancelled, the help window)
+// A command that leaves the panel alone (an export cancelled, the help window)
 // leaves a panel change pending too: the Edit menu still offers to undo it.
 class PanelChangePendingTest : public UndoTest, public ::testing::WithParamInterface<int> {};
 
@@ -287,7 +287,11 @@ TEST_P(PanelChangePendingTest, StaysOfferedAfterACommandThatLeavesThePanel) {
     const RadioDocument before = document();
     const int shown = app().windows.panel()->selection(panel_id::kAutoPowerOff);
     app().windows.panel()->userChoose(panel_id::kAutoPowerOff, shown == 3 ? 4 : 3);
+    // The export's box before its file dialog is cancelled.
+    platform::testing::setFormShownHook(
+        [](forms::Form& form) { form.userClick(forms::kIdCancel); });
     trigger(GetParam());
+    platform::testing::setFormShownHook({});
     EXPECT_EQ(undoAction()->text(), "&Undo Panel settings");
     EXPECT_TRUE(undoAction()->isEnabled());
     EXPECT_FALSE(redoAction()->isEnabled());
