@@ -98,10 +98,10 @@ forms::DialogTemplate ImportChannelsTemplate() {
         {kByLocation, ControlKind::RadioButton, QStringLiteral("By &Location"), 6, 244, 92, 10,
          bottom},
         // Named by its label for a screen reader; the label's mnemonic reaches it.
-        {-1, ControlKind::Static, QStringLiteral("from &memory"), 56, 229, 42, 8, bottom},
-        {kStartMemory, ControlKind::Edit, {}, 100, 227, 20, 12, bottom, kStartChars},
+        {-1, ControlKind::Static, QStringLiteral("from &memory"), 56, 229, 50, 8, bottom},
+        {kStartMemory, ControlKind::Edit, {}, 108, 227, 20, 12, bottom, kStartChars},
         {kScanLimits, ControlKind::CheckBox,
-         QStringLiteral("Rows at Locations 71-80 are &scan limits"), 130, 228, 160, 10,
+         QStringLiteral("Rows at Locations 71-80 are &scan limits"), 140, 228, 170, 10,
          forms::kGroupStart | bottom},
         {forms::kIdOk, ControlKind::PushButton, QStringLiteral("&Import"), 254, 244, 50, 14,
          forms::kDefaultButton | bottom | forms::kFollowRight},
