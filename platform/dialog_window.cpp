@@ -1082,6 +1082,9 @@ void DialogWindow::mirrorListItems(const DialogControl& entry, const Form::Contr
         for (int i = 0; i < list->count(); ++i) {
             if (list->item(i)->text() != state.items[i]) {
                 list->item(i)->setText(state.items[i]);
+                if (entry.style & kCheckBoxes) {
+                    list->item(i)->setToolTip(state.items[i]);
+                }
             }
         }
         return;
@@ -1091,8 +1094,10 @@ void DialogWindow::mirrorListItems(const DialogControl& entry, const Form::Contr
         [list, &entry](int i, const QString& text) {
             auto* item = new QListWidgetItem(text);
             if (entry.style & kCheckBoxes) {
+                // A line longer than the list is read whole in its tip.
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 item->setCheckState(Qt::Unchecked);
+                item->setToolTip(text);
             }
             list->insertItem(i, item);
         });
