@@ -107,10 +107,22 @@ TEST_F(ChannelExchangeTest, TheImportWindowListsEveryRowAndImportsTheTickedOnesA
         QString thirdBefore; // the third row's line before and after the first lost its tick
         QString thirdAfter;
         QString startRead; // the first memory's field: its name and value
+        QSize grown;
+        QPoint buttonMoved;
     } seen;
     seam::setFormShownHook([&](forms::Form& form) {
         QWidget* window = platform::windowOf(form);
         seen.resizable = window->minimumSize() != window->maximumSize();
+        {
+            // Made larger, the list takes the room and the buttons keep to the corner.
+            QWidget* rowsWidget = platform::controlWidget(form, channels::import_id::kRows);
+            QWidget* import = platform::controlWidget(form, forms::kIdOk);
+            const QSize list = rowsWidget->size();
+            const QPoint button = import->pos();
+            window->resize(window->size() + QSize(200, 100));
+            seen.grown = rowsWidget->size() - list;
+            seen.buttonMoved = import->pos() - button;
+        }
         auto* list =
             qobject_cast<QListWidget*>(platform::controlWidget(form, channels::import_id::kRows));
         ASSERT_NE(list, nullptr);
@@ -139,6 +151,8 @@ TEST_F(ChannelExchangeTest, TheImportWindowListsEveryRowAndImportsTheTickedOnesA
     seam::setFormShownHook({});
 
     EXPECT_TRUE(seen.resizable);
+    EXPECT_EQ(seen.grown, QSize(200, 100));
+    EXPECT_EQ(seen.buttonMoved, QPoint(200, 100));
     EXPECT_EQ(seen.rows, 3);
     EXPECT_EQ(seen.startRead, "from memory=1");
     EXPECT_EQ(seen.checked, (std::vector<bool>{true, false, true}));
