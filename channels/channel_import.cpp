@@ -180,33 +180,44 @@ ChannelImportResult PlaceChannelRows(RadioDocument& work, const ChannelCsvPlan& 
     return result;
 }
 
-ChannelImportResult PlanChannelRows(const RadioDocument& document, std::string_view csv,
-                                    const ChannelImportOptions& options,
-                                    const BandMemory& bandMemory) {
+namespace {
+
+// The rows placed on copies of the document and the band memory, which the caller may keep.
+ChannelImportResult PlaceOnCopies(const RadioDocument& document, std::string_view csv,
+                                  const ChannelImportOptions& options, RadioDocument& work,
+                                  BandMemory& workBands) {
     const ChannelCsvPlan plan = PlanChannelImport(csv, options.scanLimitRows);
     if (plan.error) {
         ChannelImportResult result;
         result.error = plan.error;
         return result;
     }
-    RadioDocument work = document;
+    work = document;
+    return PlaceChannelRows(work, plan, options, workBands);
+}
+
+} // namespace
+
+ChannelImportResult PlanChannelRows(const RadioDocument& document, std::string_view csv,
+                                    const ChannelImportOptions& options,
+                                    const BandMemory& bandMemory) {
+    RadioDocument work;
     BandMemory workBands = bandMemory;
-    ChannelImportResult result = PlaceChannelRows(work, plan, options, workBands);
-    result.changed = work != document;
+    ChannelImportResult result = PlaceOnCopies(document, csv, options, work, workBands);
+    if (!result.error) {
+        result.changed = work != document;
+    }
     return result;
 }
 
 ChannelImportResult ImportChannels(RadioDocument& document, std::string_view csv,
                                    const ChannelImportOptions& options, BandMemory& bandMemory) {
-    const ChannelCsvPlan plan = PlanChannelImport(csv, options.scanLimitRows);
-    if (plan.error) {
-        ChannelImportResult result;
-        result.error = plan.error;
+    RadioDocument work;
+    BandMemory workBands = bandMemory;
+    ChannelImportResult result = PlaceOnCopies(document, csv, options, work, workBands);
+    if (result.error) {
         return result;
     }
-    RadioDocument work = document;
-    BandMemory workBands = bandMemory;
-    ChannelImportResult result = PlaceChannelRows(work, plan, options, workBands);
     if (!result.refused.empty() && !options.skipBad) {
         result.imported = 0;
         return result;
