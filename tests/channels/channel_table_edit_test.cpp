@@ -9,6 +9,7 @@
 #include "model/bank_table.h"
 #include "model/channel_numbering.h"
 #include "session/documents.h"
+#include "tests/channels/channel_table_run.h"
 #include "tests/support/channel_documents.h"
 
 #include <functional>
@@ -16,6 +17,8 @@
 
 namespace zelmora::channels {
 namespace {
+
+using testing::TableRun;
 
 using namespace edit_id;
 
@@ -203,17 +206,6 @@ TEST(ChannelTableEdit, AReceiveFrequencyThatIsNoNumberIsRefusedNotCleared) {
         EXPECT_EQ(document, start);
     }
 }
-
-struct TableRun {
-    explicit TableRun(const RadioDocument& document) {
-        documents.currentDocument = document;
-        documents.startHistory();
-    }
-    Documents documents;
-    BandMemory bands;
-    CollectingMessageSink messages;
-    ChannelTableActions actions{documents, bands, false, messages};
-};
 
 TEST(ChannelTableEdit, EachEditIsOneStepNamedAfterTheCell) {
     const RadioDocument start = testing::ChannelDocument(10);

@@ -14,6 +14,7 @@
 #include "model/new_document.h"
 #include "platform/table_roles.h"
 #include "session/documents.h"
+#include "tests/channels/channel_table_run.h"
 #include "tests/support/channel_documents.h"
 
 #include <QSignalSpy>
@@ -23,6 +24,8 @@
 namespace zelmora::channels {
 namespace {
 
+using testing::TableRun;
+
 using testing::ChannelDocument;
 
 RadioDocument NewDocument() {
@@ -30,19 +33,6 @@ RadioDocument NewDocument() {
     MakeNewDocument(document);
     return document;
 }
-
-// The documents of a run with `document` open, its history started there.
-struct TableRun {
-    explicit TableRun(const RadioDocument& document) {
-        documents.currentDocument = document;
-        documents.startHistory();
-    }
-    Documents documents;
-    BandMemory bands;
-    CollectingMessageSink messages;
-    ChannelTableActions actions{documents, bands, false, messages};
-    RadioDocument& current() { return documents.currentDocument; }
-};
 
 std::string Text(const RadioDocument& document, int channel, TableColumn column) {
     return CellText(document, channel, column).toStdString();
