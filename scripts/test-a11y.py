@@ -50,6 +50,8 @@ class Case:
     # Arguments of the radio stand-in (tools/radio) to start first, "{file}" for a radio data
     # file made for it; the profile's "{device}" is the line it plays on.
     radio: list = field(default_factory=list)
+    # Files to make in the run's folder before the program starts: name -> text.
+    files: dict = field(default_factory=dict)
 
 
 # The radio's own key that starts its sending (the stand-in's Enter, with --wait-enter).
@@ -60,6 +62,11 @@ def MENU(mnemonic, item):
     """The keys that choose a menu item: Alt held while the menu's letter is pressed, as a
     person does (the key events pass through the screen reader one by one), then the item's."""
     return ["keydown Alt_L", mnemonic, "keyup Alt_L", item]
+
+
+def TYPE(text):
+    """Text typed as it stands; "{work}" is the run's folder, where the case's files are."""
+    return "type " + text
 
 
 def tab(*heard):
@@ -197,6 +204,22 @@ CHANNEL_TABLE = Case(
     ],
 )
 
+IMPORT_WINDOW = Case(
+    "import window: each row of the file read with what happens to it",
+    [
+        Step("", ["Zelmora - NONAME.RDF frame"]),
+        Step(MENU("m", "i"), ["dialog"]),
+        Step([TYPE("{work}/club.csv"), "Return"], ["Import Channels dialog"]),
+        Step("Down", ["line 3", "memory 2 (1-02)"]),
+        Step("Down", ["line 4", "52.525000", "cannot go"]),
+        Step("Escape", ["Zelmora - NONAME.RDF frame"]),
+    ],
+    files={"club.csv": "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq\r\n"
+                       "1,CALL,146.520000,,0.000000,,88.5\r\n"
+                       "2,RPT1,146.940000,-,0.600000,Tone,100.0\r\n"
+                       "3,SIX,52.525000,,0.000000,,88.5\r\n"},
+)
+
 CASES = [
     MAIN_PANEL,
     EDIT_DIALOG,
@@ -205,6 +228,7 @@ CASES = [
     CLONE_READ,
     CLONE_READ_FAILING,
     CHANNEL_TABLE,
+    IMPORT_WINDOW,
 ]
 
 
@@ -419,7 +443,12 @@ class Session:
                 self.radio.stdin.flush()
                 continue
             # "keydown Alt_L" and "keyup Alt_L" hold a key down across other steps.
-            command = key.split() if key.startswith("key") else ["key", key]
+            if key.startswith("type "):
+                command = ["type", "--delay", "40", key[5:].replace("{work}", self.work)]
+            elif key.startswith("key"):
+                command = key.split()
+            else:
+                command = ["key", key]
             subprocess.run(["xdotool"] + command, env=self.env, check=True)
             time.sleep(KEY_PAUSE)
 
@@ -462,6 +491,9 @@ def run_case(build_dir, case):
         device = session.start_radio(case.radio) if case.radio else ""
         profile = profile.replace("{device}", device).replace(
             "{template}", os.path.join(work, "MYRADIO.RDF"))
+        for name, text in case.files.items():
+            with open(os.path.join(work, name), "w") as f:
+                f.write(text)
         session.start(profile, case.window)
         for number, step in enumerate(case.steps, 1):
             before = len(session.spoken())
