@@ -102,7 +102,12 @@ void ReadDialog(Shooter& shooter, shell::App& app) {
     RadioDocument scratch = app.documents.currentDocument; // the dialogs never touch the document
     shooter.shootDialog(
         Png("read_dialog"), platform::kIdCancel,
-        [&] { radio::ReadDialog(scratch.image(), *serialLink).exec(app.windows.mainWindow()); },
+        [&] {
+            // As Get data opens it: with the box that asks for a second read.
+            radio::ReadDialog dialog(scratch.image(), *serialLink);
+            dialog.offerReadTwice(false);
+            dialog.exec(app.windows.mainWindow());
+        },
         [](platform::Dialog& dialog) {
             if (auto* read = dynamic_cast<radio::ReadDialog*>(&dialog)) {
                 read->setProgress(kPicturedReadProgress);
