@@ -16,13 +16,57 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 namespace zelmora {
 namespace {
 
-// Each known column by its name, and its place in the header; looked up by name without a copy.
-using ColumnPlaces = std::map<std::string, std::size_t, std::less<>>;
+// The known columns, in the order of ChannelCsvColumns.
+enum class Column : std::size_t {
+    Location,
+    Name,
+    Frequency,
+    Duplex,
+    Offset,
+    Tone,
+    RToneFreq,
+    CToneFreq,
+    DtcsCode,
+    DtcsPolarity,
+    RxDtcsCode,
+    CrossMode,
+    Mode,
+    TStep,
+    Skip,
+    Power,
+    Comment,
+};
+
+std::string_view NameOf(Column column) {
+    return ChannelCsvColumns[static_cast<std::size_t>(column)];
+}
+
+// Where each known column is in the file's rows, resolved once per file: a row's cells are then
+// found by index, however many rows there are.
+class ColumnPlaces {
+public:
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+    bool has(Column column) const { return at(column) != kAbsent; }
+    std::size_t at(Column column) const { return places_[static_cast<std::size_t>(column)]; }
+    // The first header field of a column's name counts.
+    void place(std::size_t known, std::size_t field) {
+        if (places_[known] == kAbsent) {
+            places_[known] = field;
+        }
+    }
+
+private:
+    std::array<std::size_t, ChannelCsvColumns.size()> places_ = [] {
+        std::array<std::size_t, ChannelCsvColumns.size()> none{};
+        none.fill(kAbsent);
+        return none;
+    }();
+};
 
 constexpr std::int64_t kUnitsPerMHz = 100000;
 constexpr std::int64_t kLargestFrequency = 99999999; // 8 BCD digits
@@ -82,13 +126,18 @@ std::string Extension(const RadioDocument& document, int channel, ConstMemoryCha
     return text + "]";
 }
 
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
     }
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 // A spreadsheet runs a cell that begins with = + - or @ as a formula: a name or comment written
@@ -101,12 +150,15 @@ std::string SpreadsheetText(std::string text) {
     return LooksLikeAFormula(text) ? "'" + text : text;
 }
 
-std::string WithoutSpreadsheetMark(std::string text) {
-    if (text.size() > 1 && text.front() == '\'' &&
-        LooksLikeAFormula(std::string_view(text).substr(1))) {
-        text.erase(0, 1);
+std::string_view WithoutSpreadsheetMark(std::string_view text) {
+    if (text.size() > 1 && text.front() == '\'' && LooksLikeAFormula(text.substr(1))) {
+        text.remove_prefix(1);
     }
     return text;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 // A plain decimal number ("146.52", "0146.520000", "5"): its value times 10^decimals, and
@@ -116,11 +168,11 @@ struct Decimal {
     bool exact = true;
 };
 std::optional<Decimal> ReadDecimal(std::string_view text, int decimals) {
-    const std::string t = Trimmed(text);
+    const std::string_view t = Trimmed(text);
     Decimal d;
     std::size_t i = 0;
     int wholeDigits = 0;
-    for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) {
+    for (; i < t.size() && IsDigit(t[i]); ++i) {
         if (d.scaled > 1'000'000'000'000LL) {
             return std::nullopt; // far beyond every value the radio has
         }
@@ -130,7 +182,7 @@ std::optional<Decimal> ReadDecimal(std::string_view text, int decimals) {
     int fracDigits = 0;
     // A comma is the decimal mark where the spreadsheet's locale makes it one ("146,52").
     if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
-        for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) {
+        for (++i; i < t.size() && IsDigit(t[i]); ++i) {
             if (fracDigits < decimals) {
                 d.scaled = d.scaled * 10 + (t[i] - '0');
                 ++fracDigits;
@@ -158,24 +210,23 @@ public:
     RowReader(const ColumnPlaces& columns, const CsvRow& row, ChannelRowPlan& plan)
         : columns_(columns), row_(row), plan_(plan) {}
 
-    bool has(std::string_view column) const { return columns_.contains(column); }
-    std::string raw(std::string_view column) const {
-        const auto it = columns_.find(column);
-        if (it == columns_.end() || it->second >= row_.fields.size()) {
-            return {};
-        }
-        return row_.fields[it->second];
+    bool has(Column column) const { return columns_.has(column); }
+    std::string_view raw(Column column) const {
+        const std::size_t at = columns_.at(column);
+        return at < row_.fields.size() ? std::string_view(row_.fields[at]) : std::string_view();
     }
-    std::string value(std::string_view column) const { return Trimmed(raw(column)); }
+    std::string_view value(Column column) const { return Trimmed(raw(column)); }
+    // The trimmed cell, to quote in a message.
+    std::string text(Column column) const { return std::string(value(column)); }
 
-    void refuse(std::string_view column, std::string reason) {
+    void refuse(Column column, std::string reason) {
         if (!plan_.refusal) {
-            plan_.refusal = CsvNote{row_.line, std::string(column), std::move(reason), {}};
+            plan_.refusal = CsvNote{row_.line, std::string(NameOf(column)), std::move(reason), {}};
         }
     }
-    void warn(std::string_view column, std::string kind, std::string reason) {
+    void warn(Column column, std::string kind, std::string reason) {
         plan_.warnings.push_back(
-            {row_.line, std::string(column), std::move(reason), std::move(kind)});
+            {row_.line, std::string(NameOf(column)), std::move(reason), std::move(kind)});
     }
     ChannelEdit& edit() { return plan_.edit; }
     void badValue(ChannelField field, std::string reason) {
@@ -190,8 +241,8 @@ private:
     ChannelRowPlan& plan_;
 };
 
-std::optional<std::int64_t> ReadFrequency(RowReader& r, std::string_view column) {
-    const std::string text = r.value(column);
+std::optional<std::int64_t> ReadFrequency(RowReader& r, Column column) {
+    const std::string text = r.text(column);
     const auto d = ReadDecimal(text, 5);
     if (!d) {
         r.refuse(column, "'" + text + "' is not a frequency in MHz");
@@ -203,7 +254,7 @@ std::optional<std::int64_t> ReadFrequency(RowReader& r, std::string_view column)
     }
     const std::int64_t rounded = (d->scaled + 25) / 50 * 50;
     if (!d->exact || rounded != d->scaled) {
-        r.warn(column, std::string(column) + " rounded to a step of 500 Hz",
+        r.warn(column, std::string(NameOf(column)) + " rounded to a step of 500 Hz",
                text + " MHz is stored as " + Mhz(rounded) + " (steps of 500 Hz)");
     }
     return d->scaled;
@@ -252,18 +303,18 @@ std::string FirstChars(std::string_view utf8, std::size_t count) {
 // Only the characters the radio keeps matter; one it lacks becomes the nearest it has. A name
 // is shown on the radio: its alpha display goes on (an extended comment may turn it off again).
 void ReadName(RowReader& r) {
-    if (!r.has("Name")) {
+    if (!r.has(Column::Name)) {
         return;
     }
-    const std::string name = WithoutSpreadsheetMark(r.raw("Name"));
+    const std::string name(WithoutSpreadsheetMark(r.raw(Column::Name)));
     std::string kept = name;
     if (CharCount(name) > rec::kAlphaTagSize) {
         kept = FirstChars(name, rec::kAlphaTagSize);
-        r.warn("Name", "Name cut to 5 characters", "'" + name + "' is cut to '" + kept + "'");
+        r.warn(Column::Name, "Name cut to 5 characters", "'" + name + "' is cut to '" + kept + "'");
     }
     const std::string spelled = NearestAlphaText(kept);
     if (spelled != kept) {
-        r.warn("Name", "Name characters the radio lacks replaced",
+        r.warn(Column::Name, "Name characters the radio lacks replaced",
                "'" + kept + "' is stored as '" + spelled + "'");
     }
     r.edit().alpha = spelled;
@@ -273,26 +324,26 @@ void ReadName(RowReader& r) {
 }
 
 void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
-    if (!r.has("Duplex")) {
+    if (!r.has(Column::Duplex)) {
         return;
     }
-    const std::string duplex = AsciiLower(r.value("Duplex"));
-    const bool hasOffset = r.has("Offset") && !r.value("Offset").empty();
+    const std::string duplex = AsciiLower(r.value(Column::Duplex));
+    const std::string offset = r.text(Column::Offset);
+    const bool hasOffset = !offset.empty();
     auto shift = [&]() -> std::optional<std::int64_t> {
-        const std::string text = r.value("Offset");
-        const auto d = ReadDecimal(text, 5);
+        const auto d = ReadDecimal(offset, 5);
         if (!d) {
-            r.refuse("Offset", "'" + text + "' is not a shift in MHz");
+            r.refuse(Column::Offset, "'" + offset + "' is not a shift in MHz");
             return std::nullopt;
         }
         if (d->scaled > kLargestShift) {
-            r.refuse("Offset", text + " MHz is a larger shift than the radio holds");
+            r.refuse(Column::Offset, offset + " MHz is a larger shift than the radio holds");
             return std::nullopt;
         }
         const std::int64_t rounded = (d->scaled + 25) / 50 * 50;
         if (!d->exact || rounded != d->scaled) {
-            r.warn("Offset", "Offset rounded to a step of 500 Hz",
-                   text + " MHz is stored as " + Mhz(rounded) + " (steps of 500 Hz)");
+            r.warn(Column::Offset, "Offset rounded to a step of 500 Hz",
+                   offset + " MHz is stored as " + Mhz(rounded) + " (steps of 500 Hz)");
         }
         return d->scaled;
     };
@@ -301,12 +352,12 @@ void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
         // one (our export writes it), anything else is left out rather than refusing the row.
         r.edit().offset = kOffsetSimplex;
         if (hasOffset) {
-            const auto d = ReadDecimal(r.value("Offset"), 5);
+            const auto d = ReadDecimal(offset, 5);
             if (d && d->scaled <= kLargestShift) {
                 r.edit().shift = ShiftTyped(d->scaled);
             } else {
-                r.warn("Offset", "Offset of a simplex row left out",
-                       "'" + r.value("Offset") + "' is no shift; a simplex row needs none");
+                r.warn(Column::Offset, "Offset of a simplex row left out",
+                       "'" + offset + "' is no shift; a simplex row needs none");
             }
         }
     } else if (duplex == "-" || duplex == "+") {
@@ -319,8 +370,8 @@ void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
         if (const auto s = shift()) {
             const std::int64_t tx = duplex == "-" ? (rx ? *rx - *s : 0) : (rx ? *rx + *s : 0);
             if (rx && (tx <= 0 || tx > kLargestFrequency)) {
-                r.refuse("Offset", "the transmit frequency " + std::string(duplex) + " " +
-                                       r.value("Offset") + " MHz is outside the radio's bands");
+                r.refuse(Column::Offset, "the transmit frequency " + duplex + " " + offset +
+                                             " MHz is outside the radio's bands");
                 return;
             }
             r.edit().shift = ShiftTyped(*s);
@@ -328,27 +379,27 @@ void ReadOffset(RowReader& r, std::optional<std::int64_t> rx) {
     } else if (duplex == "split") {
         r.edit().offset = kOffsetSeparateTx;
         if (!hasOffset) {
-            r.refuse("Offset", "a transmit frequency is needed with Duplex 'split'");
+            r.refuse(Column::Offset, "a transmit frequency is needed with Duplex 'split'");
             return;
         }
-        if (const auto tx = ReadFrequency(r, "Offset")) {
+        if (const auto tx = ReadFrequency(r, Column::Offset)) {
             r.edit().tx = RoundFrequency(static_cast<std::int32_t>(*tx));
         }
     } else if (duplex == "off") {
-        r.refuse("Duplex", "the radio has no transmit inhibit");
+        r.refuse(Column::Duplex, "the radio has no transmit inhibit");
     } else {
-        r.refuse("Duplex", "'" + r.value("Duplex") + "' is none of \"\", +, -, split");
+        r.refuse(Column::Duplex, "'" + r.text(Column::Duplex) + "' is none of \"\", +, -, split");
     }
 }
 
 void ReadTone(RowReader& r) {
-    if (!r.has("Tone")) {
+    if (!r.has(Column::Tone)) {
         return;
     }
-    const std::string mode = AsciiLower(r.value("Tone"));
-    auto tone = [&](std::string_view column, bool used) {
-        const std::string text = r.value(column);
-        if (!r.has(column) || text.empty()) {
+    const std::string mode = AsciiLower(r.value(Column::Tone));
+    auto tone = [&](Column column, bool used) {
+        const std::string text = r.text(column);
+        if (text.empty()) {
             if (used) {
                 r.refuse(column, "a tone is needed");
             }
@@ -361,54 +412,54 @@ void ReadTone(RowReader& r) {
         }
     };
     auto dcs = [&](bool used) {
-        const std::string text = r.value("DtcsCode");
-        if (!r.has("DtcsCode") || text.empty()) {
+        const std::string text = r.text(Column::DtcsCode);
+        if (text.empty()) {
             if (used) {
-                r.refuse("DtcsCode", "a DCS code is needed");
+                r.refuse(Column::DtcsCode, "a DCS code is needed");
             }
             return;
         }
         if (const auto index = DcsIndexOf(text)) {
             r.edit().dcs = *index;
-            if (used && r.has("RxDtcsCode") && !r.value("RxDtcsCode").empty() &&
-                DcsIndexOf(r.value("RxDtcsCode")) != index) {
-                r.warn("RxDtcsCode", "RxDtcsCode taken as the DtcsCode",
+            const std::string_view rxCode = r.value(Column::RxDtcsCode);
+            if (used && !rxCode.empty() && DcsIndexOf(rxCode) != index) {
+                r.warn(Column::RxDtcsCode, "RxDtcsCode taken as the DtcsCode",
                        "this radio receives on the DtcsCode " + DcsCodeText(*index));
             }
         } else if (used) {
-            r.refuse("DtcsCode", "'" + text + "' is not a DCS code of this radio");
+            r.refuse(Column::DtcsCode, "'" + text + "' is not a DCS code of this radio");
         }
     };
     ChannelEdit& edit = r.edit();
     if (mode.empty()) {
-        tone("rToneFreq", false);
+        tone(Column::RToneFreq, false);
         dcs(false);
         edit.encode = false;
         edit.decode = false;
         edit.dcsEnable = false;
     } else if (mode == "tone") {
-        tone("rToneFreq", true);
+        tone(Column::RToneFreq, true);
         dcs(false);
         edit.encode = true;
         edit.decode = false;
     } else if (mode == "tsql") {
-        tone("cToneFreq", true);
+        tone(Column::CToneFreq, true);
         dcs(false);
         edit.encode = true;
         edit.decode = true;
     } else if (mode == "dtcs") {
-        tone("rToneFreq", false);
+        tone(Column::RToneFreq, false);
         dcs(true);
         edit.dcsEnable = true;
     } else if (mode == "cross") {
-        r.refuse("Tone", "the radio has no cross tone modes");
+        r.refuse(Column::Tone, "the radio has no cross tone modes");
     } else {
-        r.refuse("Tone", "'" + r.value("Tone") + "' is none of \"\", Tone, TSQL, DTCS");
+        r.refuse(Column::Tone, "'" + r.text(Column::Tone) + "' is none of \"\", Tone, TSQL, DTCS");
     }
-    const std::string polarity = AsciiLower(r.value("DtcsPolarity"));
+    const std::string polarity = AsciiLower(r.value(Column::DtcsPolarity));
     if (mode == "dtcs" && !polarity.empty() && polarity != "nn") {
-        r.warn("DtcsPolarity", "DtcsPolarity taken as NN",
-               "'" + r.value("DtcsPolarity") +
+        r.warn(Column::DtcsPolarity, "DtcsPolarity taken as NN",
+               "'" + r.text(Column::DtcsPolarity) +
                    "' is taken as NN (the radio inverts DCS for all channels "
                    "at once, in the paging options)");
     }
@@ -417,17 +468,17 @@ void ReadTone(RowReader& r) {
 // A blank Mode or Power cell (a row typed into a spreadsheet) keeps what the dialog shows, as
 // a missing column does.
 void ReadMode(RowReader& r) {
-    if (!r.has("Mode") || r.value("Mode").empty()) {
+    if (r.value(Column::Mode).empty()) {
         return;
     }
-    const std::string mode = AsciiLower(r.value("Mode"));
+    const std::string mode = AsciiLower(r.value(Column::Mode));
     if (mode == "fm" || mode == "am") {
         r.edit().am = mode == "am";
     } else if (mode == "nfm") {
         r.edit().am = false;
-        r.warn("Mode", "NFM stored as FM", "NFM is stored as FM");
+        r.warn(Column::Mode, "NFM stored as FM", "NFM is stored as FM");
     } else {
-        r.refuse("Mode", "the radio has no mode '" + r.value("Mode") + "'");
+        r.refuse(Column::Mode, "the radio has no mode '" + r.text(Column::Mode) + "'");
     }
 }
 
@@ -457,10 +508,10 @@ namespace {
 // A step the radio lacks (6.25 kHz is common), or one the dialog refuses for the frequency,
 // becomes the radio's step that the frequency lies on.
 void ReadStep(RowReader& r, std::optional<std::int64_t> rx) {
-    if (!r.has("TStep") || r.value("TStep").empty()) {
+    const std::string text = r.text(Column::TStep);
+    if (text.empty()) {
         return;
     }
-    const std::string text = r.value("TStep");
     const auto d = ReadDecimal(text, 2);
     const auto it = d && d->exact ? std::find(TuneStepUnits.begin(), TuneStepUnits.end(), d->scaled)
                                   : TuneStepUnits.end();
@@ -472,7 +523,7 @@ void ReadStep(RowReader& r, std::optional<std::int64_t> rx) {
         return;
     }
     if (!d || !rx || *rx <= 0) {
-        r.refuse("TStep", "the radio has no " + text + " kHz step");
+        r.refuse(Column::TStep, "the radio has no " + text + " kHz step");
         return;
     }
     const int step =
@@ -480,37 +531,38 @@ void ReadStep(RowReader& r, std::optional<std::int64_t> rx) {
     r.edit().step = step;
     const std::string stepText = TuneStepKhzText(step);
     if (refusedHere) {
-        r.warn("TStep", "Tune step 5 or 15 kHz in the 800 MHz band replaced",
+        r.warn(Column::TStep, "Tune step 5 or 15 kHz in the 800 MHz band replaced",
                "the 800 MHz band takes no " + text + " kHz step; stored with " + stepText + " kHz");
     } else {
-        r.warn("TStep", "Tune step the radio lacks replaced",
+        r.warn(Column::TStep, "Tune step the radio lacks replaced",
                "the radio has no " + text + " kHz step; stored with " + stepText + " kHz");
     }
 }
 
 void ReadSkip(RowReader& r, bool memory) {
-    if (!r.has("Skip")) {
+    if (!r.has(Column::Skip)) {
         return;
     }
-    const std::string skip = AsciiLower(r.value("Skip"));
+    const std::string skip = AsciiLower(r.value(Column::Skip));
     if (skip == "p") {
-        r.refuse("Skip", "the radio has no priority skip (P)");
+        r.refuse(Column::Skip, "the radio has no priority skip (P)");
     } else if (skip != "" && skip != "s") {
-        r.refuse("Skip", "'" + r.value("Skip") + "' is none of \"\", S");
+        r.refuse(Column::Skip, "'" + r.text(Column::Skip) + "' is none of \"\", S");
     } else if (memory) {
         r.edit().skip = skip == "s";
     } else if (skip == "s") {
-        r.warn("Skip", "Skip left out of scan limits",
+        r.warn(Column::Skip, "Skip left out of scan limits",
                "a scan limit has no skip on scan; S is left out");
     }
 }
 
 void ReadPower(RowReader& r) {
-    if (!r.has("Power") || r.value("Power").empty()) {
+    const std::string_view power = r.value(Column::Power);
+    if (power.empty()) {
         return;
     }
     std::string folded;
-    for (const char c : AsciiLower(r.value("Power"))) {
+    for (const char c : AsciiLower(power)) {
         if (c != ' ') {
             folded += c;
         }
@@ -522,71 +574,83 @@ void ReadPower(RowReader& r) {
         }
     }
     r.edit().power = 0;
-    r.warn("Power", "Power the radio lacks stored as High",
-           "'" + r.value("Power") + "' is stored as High");
+    r.warn(Column::Power, "Power the radio lacks stored as High",
+           "'" + std::string(power) + "' is stored as High");
 }
 
+// One "key=value" of an extended export's comment, its key already found in the field table.
+struct ExtensionItem {
+    const ChannelFieldInfo* field;
+    std::string_view value;
+};
+
 // " [paging=... mask=...]" at the end of an extended export's comment: the fields without a
-// column. Anything else in brackets is left as comment text.
-std::optional<std::vector<std::pair<std::string, std::string>>>
-SplitExtension(std::string& comment) {
+// column, and the comment without them. Anything else in brackets is left as comment text.
+std::optional<std::vector<ExtensionItem>> SplitExtension(std::string_view& comment) {
     if (!comment.ends_with(']')) {
         return std::nullopt;
     }
     const auto open = comment.rfind('[');
-    if (open == std::string::npos || (open > 0 && comment[open - 1] != ' ')) {
+    if (open == std::string_view::npos || (open > 0 && comment[open - 1] != ' ')) {
         return std::nullopt;
     }
-    std::vector<std::pair<std::string, std::string>> fields;
-    const std::string inner = comment.substr(open + 1, comment.size() - open - 2);
-    std::size_t pos = 0;
-    while (pos <= inner.size()) {
-        const auto end = std::min(inner.find(' ', pos), inner.size());
-        const std::string item = inner.substr(pos, end - pos);
+    std::vector<ExtensionItem> items;
+    std::string_view inner = comment.substr(open + 1, comment.size() - open - 2);
+    for (;;) {
+        const auto end = std::min(inner.find(' '), inner.size());
+        const std::string_view item = inner.substr(0, end);
         const auto eq = item.find('=');
-        if (eq == std::string::npos || !FindFieldByExtensionKey(item.substr(0, eq))) {
+        const ChannelFieldInfo* field =
+            eq == std::string_view::npos ? nullptr : FindFieldByExtensionKey(item.substr(0, eq));
+        if (!field) {
             return std::nullopt;
         }
-        fields.emplace_back(item.substr(0, eq), item.substr(eq + 1));
-        pos = end + 1;
+        items.push_back({field, item.substr(eq + 1)});
+        if (end == inner.size()) {
+            break;
+        }
+        inner.remove_prefix(end + 1);
     }
-    comment.erase(open > 0 ? open - 1 : 0);
-    return fields;
+    comment = comment.substr(0, open > 0 ? open - 1 : 0);
+    return items;
 }
 
 bool IsScanLimitMark(std::string_view comment);
 
 void ReadComment(RowReader& r, bool memory) {
-    if (!r.has("Comment")) {
+    if (!r.has(Column::Comment)) {
         return;
     }
-    std::string comment = WithoutSpreadsheetMark(r.raw("Comment"));
+    std::string_view comment = WithoutSpreadsheetMark(r.raw(Column::Comment));
     if (const auto extension = SplitExtension(comment)) {
-        for (const auto& [key, value] : *extension) {
-            const ChannelFieldInfo& field = *FindFieldByExtensionKey(key);
-            // The last value given for a key counts.
-            // (a named copy: clang before 16 cannot capture a structured binding)
-            const auto& name = key;
-            const auto last = std::find_if(extension->rbegin(), extension->rend(),
-                                           [&](const auto& kv) { return kv.first == name; });
-            if (&last->second != &value) {
+        // The last value given for a key counts.
+        std::vector<bool> last(extension->size());
+        std::vector<bool> seen(ChannelFields().size());
+        for (std::size_t i = extension->size(); i-- > 0;) {
+            const auto field = static_cast<std::size_t>((*extension)[i].field->field);
+            last[i] = !seen[field];
+            seen[field] = true;
+        }
+        for (std::size_t i = 0; i < extension->size(); ++i) {
+            const ExtensionItem& item = (*extension)[i];
+            if (!last[i]) {
                 continue;
             }
-            if (const auto read = SetFieldFromText(r.edit(), field, value); read.error) {
-                r.badValue(field.field, ReasonOf(field, *read.error));
+            if (const auto read = SetFieldFromText(r.edit(), *item.field, item.value); read.error) {
+                r.badValue(item.field->field, ReasonOf(*item.field, *read.error));
             }
         }
     }
     if (!memory) {
         if (!Trimmed(comment).empty() && !IsScanLimitMark(comment)) {
-            r.warn("Comment", "Comment left out of scan limits",
-                   "a scan limit has no comment; '" + comment + "' is left out");
+            r.warn(Column::Comment, "Comment left out of scan limits",
+                   "a scan limit has no comment; '" + std::string(comment) + "' is left out");
         }
         return;
     }
     std::string cp1252 = Utf8ToCp1252(comment);
     if (Cp1252ToUtf8(cp1252) != comment) {
-        r.warn("Comment", "Comment characters without a Windows-1252 byte stored as '?'",
+        r.warn(Column::Comment, "Comment characters without a Windows-1252 byte stored as '?'",
                "characters without a Windows-1252 byte are stored as '?'");
     }
     bool control = false;
@@ -597,13 +661,13 @@ void ReadComment(RowReader& r, bool memory) {
         }
     }
     if (control) {
-        r.warn("Comment", "Comment line breaks stored as blanks",
+        r.warn(Column::Comment, "Comment line breaks stored as blanks",
                "line breaks and other control characters are stored as blanks");
     }
     constexpr std::size_t kMaxComment = doc::kCommentSize - 1;
     if (cp1252.size() > kMaxComment) {
         cp1252.resize(kMaxComment);
-        r.warn("Comment", "Comment cut to 31 characters", "cut to its first 31 characters");
+        r.warn(Column::Comment, "Comment cut to 31 characters", "cut to its first 31 characters");
     }
     r.edit().comment = Cp1252ToUtf8(cp1252);
 }
@@ -611,9 +675,9 @@ void ReadComment(RowReader& r, bool memory) {
 // The Location as a whole number, whatever its range (published lists count from 0 and past
 // 80); none when it is no whole number.
 std::optional<int> ReadLocation(const RowReader& r) {
-    const std::string text = r.value("Location");
+    const std::string_view text = r.value(Column::Location);
     const auto d = ReadDecimal(text, 0);
-    if (!d || text.find_first_of(".,") != std::string::npos || d->scaled > 1'000'000) {
+    if (!d || text.find_first_of(".,") != std::string_view::npos || d->scaled > 1'000'000) {
         return std::nullopt;
     }
     return static_cast<int>(d->scaled);
@@ -648,19 +712,14 @@ ColumnPlaces HeaderColumns(const CsvRow& header) {
     const auto& known = LowerCaseColumnNames();
     ColumnPlaces columns;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        std::string_view name = header.fields[i];
-        const auto first = name.find_first_not_of(" \t");
-        if (first == std::string_view::npos) {
-            continue;
-        }
-        name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
-        if (name.size() > longest) {
+        const std::string_view name = Trimmed(header.fields[i]);
+        if (name.empty() || name.size() > longest) {
             continue;
         }
         const std::string lower = AsciiLower(name);
         for (std::size_t k = 0; k < known.size(); ++k) {
-            if (known[k] == lower && !columns.contains(ChannelCsvColumns[k])) {
-                columns.emplace(ChannelCsvColumns[k], i);
+            if (known[k] == lower) {
+                columns.place(k, i);
             }
         }
     }
@@ -671,7 +730,7 @@ ColumnPlaces HeaderColumns(const CsvRow& header) {
 ColumnPlaces ExportColumns() {
     ColumnPlaces columns;
     for (std::size_t i = 0; i < ChannelCsvColumns.size(); ++i) {
-        columns[std::string(ChannelCsvColumns[i])] = i;
+        columns.place(i, i);
     }
     return columns;
 }
@@ -685,64 +744,72 @@ struct ChannelTable {
 // Where the comma is the decimal mark, spreadsheets separate the fields by semicolons; their
 // text export separates them by tabs. The header tells which: the separator that finds the
 // Frequency column. Rows without a header (pasted from a table) are in our export's columns,
-// separated by tabs or commas, whichever splits the first row into more fields.
+// separated by tabs or commas, whichever splits the first row into more fields. Only the first
+// row is read with each separator; the whole text is read once, with the one chosen.
 ChannelTable ReadChannelTable(std::string_view text) {
     ChannelTable table;
-    std::vector<CsvRow> rows = ReadCsv(text);
-    if (rows.empty()) {
-        return table;
-    }
-    if (ColumnPlaces columns = HeaderColumns(rows[0]); columns.contains("Frequency")) {
-        table.rows = std::move(rows);
-        table.columns = std::move(columns);
-        return table;
-    }
-    // Only the header row is read with the other separators until one of them fits.
+    char chosen = 0;
     char most = ',';
-    std::size_t mostFields = rows[0].fields.size();
-    for (const char separator : {';', '\t'}) {
+    std::size_t mostFields = 0;
+    for (const char separator : {',', ';', '\t'}) {
         const std::vector<CsvRow> header = ReadCsv(text, separator, 1);
         if (header.empty()) {
-            continue;
+            return table; // nothing but blank rows
         }
-        if (ColumnPlaces columns = HeaderColumns(header[0]); columns.contains("Frequency")) {
-            table.rows = ReadCsv(text, separator);
-            table.columns = std::move(columns);
-            return table;
+        if (ColumnPlaces columns = HeaderColumns(header[0]); columns.has(Column::Frequency)) {
+            chosen = separator;
+            table.columns = columns;
+            break;
         }
         if (header[0].fields.size() > mostFields) {
             most = separator;
             mostFields = header[0].fields.size();
         }
     }
-    if (most != ',') {
-        rows = ReadCsv(text, most);
+    if (chosen != 0) {
+        table.rows = ReadCsv(text, chosen);
+        return table;
     }
+    table.rows = ReadCsv(text, most);
     // A first row whose Frequency cell reads as a number is data.
-    const std::size_t frequency = ExportColumns().at("Frequency");
-    if (rows[0].fields.size() > frequency && ReadDecimal(rows[0].fields[frequency], 5)) {
+    const std::vector<std::string>& first = table.rows[0].fields;
+    const std::size_t frequency = ExportColumns().at(Column::Frequency);
+    if (first.size() > frequency && ReadDecimal(first[frequency], 5)) {
         table.columns = ExportColumns();
         table.firstData = 0;
     } else {
-        table.columns = HeaderColumns(rows[0]);
+        table.columns = HeaderColumns(table.rows[0]);
     }
-    table.rows = std::move(rows);
     return table;
 }
 
-bool IsScanLimitMark(std::string_view comment) {
-    const std::string text = AsciiLower(Trimmed(comment));
-    for (int channel = kFirstScanLimit; channel <= kLastScanLimit; ++channel) {
-        if (text == AsciiLower(ScanLimitMark(channel))) {
-            return true;
+// "scan limit ps-1l" ... "scan limit ps-5h", made once.
+const std::vector<std::string>& LowerCaseScanLimitMarks() {
+    static const auto marks = [] {
+        std::vector<std::string> lower;
+        for (int channel = kFirstScanLimit; channel <= kLastScanLimit; ++channel) {
+            lower.push_back(AsciiLower(ScanLimitMark(channel)));
         }
+        return lower;
+    }();
+    return marks;
+}
+
+bool IsScanLimitMark(std::string_view comment) {
+    const std::string_view trimmed = Trimmed(comment);
+    const auto& marks = LowerCaseScanLimitMarks();
+    // A long comment is not lowered only to be found no mark.
+    if (std::none_of(marks.begin(), marks.end(),
+                     [&](const std::string& mark) { return mark.size() == trimmed.size(); })) {
+        return false;
     }
-    return false;
+    const std::string text = AsciiLower(trimmed);
+    return std::find(marks.begin(), marks.end(), text) != marks.end();
 }
 
 // The Comment without an extended export's fields.
-std::string PlainComment(const RowReader& r) {
-    std::string comment = WithoutSpreadsheetMark(r.raw("Comment"));
+std::string_view PlainComment(const RowReader& r) {
+    std::string_view comment = WithoutSpreadsheetMark(r.raw(Column::Comment));
     SplitExtension(comment);
     return comment;
 }
@@ -890,7 +957,7 @@ ChannelCsvPlan PlanChannelImport(std::string_view text, bool scanLimitRows) {
         plan.error = "the file holds no header line";
         return plan;
     }
-    if (!table.columns.contains("Frequency")) {
+    if (!table.columns.has(Column::Frequency)) {
         plan.error = "the header has no Frequency column";
         return plan;
     }
@@ -899,18 +966,18 @@ ChannelCsvPlan PlanChannelImport(std::string_view text, bool scanLimitRows) {
         ChannelRowPlan& row = plan.rows.emplace_back();
         row.line = table.rows[i].line;
         RowReader r(table.columns, table.rows[i], row);
-        row.locationText = r.value("Location");
+        row.locationText = r.text(Column::Location);
         row.location = ReadLocation(r);
         row.scanLimit = row.location && *row.location >= kFirstScanLimit &&
                         *row.location <= kLastScanLimit &&
                         (scanLimitRows || IsScanLimitMark(PlainComment(r)));
-        row.frequencyText = r.value("Frequency");
-        row.nameText = r.raw("Name");
+        row.frequencyText = r.text(Column::Frequency);
+        row.nameText = r.raw(Column::Name);
         std::optional<std::int64_t> rx;
         if (row.frequencyText.empty()) {
-            r.refuse("Frequency", "a receive frequency is needed");
+            r.refuse(Column::Frequency, "a receive frequency is needed");
         } else {
-            rx = ReadFrequency(r, "Frequency");
+            rx = ReadFrequency(r, Column::Frequency);
         }
         ReadOffset(r, rx);
         if (rx) {

@@ -91,7 +91,9 @@ bool IsValidUtf8(std::string_view text) {
     std::size_t pos = 0;
     char32_t c = 0;
     while (pos < text.size()) {
-        if (!DecodeUtf8(text, pos, c)) {
+        if (static_cast<std::uint8_t>(text[pos]) < 0x80) {
+            ++pos;
+        } else if (!DecodeUtf8(text, pos, c)) {
             return false;
         }
     }
@@ -101,9 +103,20 @@ bool IsValidUtf8(std::string_view text) {
 std::string Cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size());
-    for (const char ch : cp1252) {
-        const auto byte = static_cast<std::uint8_t>(ch);
-        AppendUtf8(out, byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte);
+    // Text is mostly ASCII, the same in both: runs of it are copied whole.
+    std::size_t pos = 0;
+    while (pos < cp1252.size()) {
+        std::size_t end = pos;
+        while (end < cp1252.size() && static_cast<std::uint8_t>(cp1252[end]) < 0x80) {
+            ++end;
+        }
+        out.append(cp1252.substr(pos, end - pos));
+        if (end == cp1252.size()) {
+            break;
+        }
+        const auto byte = static_cast<std::uint8_t>(cp1252[end]);
+        AppendUtf8(out, byte < 0xA0 ? kHighControls[byte - 0x80] : byte);
+        pos = end + 1;
     }
     return out;
 }

@@ -1,14 +1,34 @@
 #include "model/csv_table.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zelmora {
 namespace {
 
 bool IsBlankRow(const std::vector<std::string>& fields) {
     return std::all_of(fields.begin(), fields.end(), [](const std::string& f) {
-        return f.find_first_not_of(" \t") == std::string::npos;
+        return std::all_of(f.begin(), f.end(), [](char c) { return c == ' ' || c == '\t'; });
     });
+}
+
+// The characters that end a run of ordinary ones: a quote, a line end and the separator.
+using RunEnds = std::array<bool, 256>;
+
+RunEnds MakeRunEnds(char separator) {
+    RunEnds ends{};
+    for (const char c : {'"', '\r', '\n', separator}) {
+        ends[static_cast<unsigned char>(c)] = true;
+    }
+    return ends;
+}
+
+// Where the run from `from` ends: looked up in a table, one test a character.
+std::size_t RunEnd(std::string_view text, std::size_t from, const RunEnds& ends) {
+    while (from < text.size() && !ends[static_cast<unsigned char>(text[from])]) {
+        ++from;
+    }
+    return from;
 }
 
 } // namespace
@@ -27,22 +47,24 @@ std::vector<CsvRow> ReadCsv(std::string_view text, char separator, std::size_t m
     auto endRow = [&](int nextLine) {
         row.fields.push_back(std::move(field));
         field.clear();
+        const std::size_t width = row.fields.size();
         if (!IsBlankRow(row.fields)) {
             rows.push_back(std::move(row));
         }
         row = CsvRow{nextLine, {}};
+        row.fields.reserve(width); // rows mostly have as many fields as the one before
         fieldUsed = false;
         fieldStart = true;
     };
     // A run of ordinary characters is taken in one piece: a long field is not built a character
     // at a time.
-    const char plainStops[] = {'"', separator, '\r', '\n', '\0'};
-    const std::string_view plainStopSet(plainStops, 4);
+    const RunEnds endsPlain = MakeRunEnds(separator);
+    const RunEnds endsQuoted = MakeRunEnds('"');
     for (std::size_t i = 0; i < text.size() && rows.size() < maxRows; ++i) {
         const char c = text[i];
         if (quoted) {
             if (c != '"' && c != '\n' && c != '\r') {
-                const std::size_t end = std::min(text.find_first_of("\"\r\n", i), text.size());
+                const std::size_t end = RunEnd(text, i, endsQuoted);
                 field.append(text.substr(i, end - i));
                 i = end - 1;
                 continue;
@@ -82,7 +104,7 @@ std::vector<CsvRow> ReadCsv(std::string_view text, char separator, std::size_t m
         } else {
             // A quote past the field's start is a character: the run goes on after it.
             const std::size_t from = c == '"' ? i + 1 : i;
-            const std::size_t end = std::min(text.find_first_of(plainStopSet, from), text.size());
+            const std::size_t end = RunEnd(text, from, endsPlain);
             field.append(text.substr(i, end - i));
             i = end - 1;
             fieldUsed = true;

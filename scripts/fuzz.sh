@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzzers of the file readers with clang (libFuzzer, AddressSanitizer, UBSan) into
 # build-fuzz/: the radio data file loader, the merge source loader with the merge, and the
-# channel CSV reader. Each runs for its share of $FUZZ_SECONDS seconds (default 30) from a small
-# seed corpus: a new document, a document with every channel programmed, a few broken headers
-# and that document's channels as CSV.
+# channel CSV reader. Each runs for $FUZZ_SECONDS seconds (default 30) from a small seed
+# corpus: a new document, a document with every channel programmed, a few broken headers and
+# that document's channels as CSV.
 # Exits non-zero when the fuzzer finds a crash.
 set -euo pipefail
 
@@ -11,8 +11,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-30}"
 cxx="${CXX_FUZZ:-clang++}"
+jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -I"$root"
-       -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+       -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+       -fsanitize-coverage-ignorelist="$root/tests/fuzz/coverage_ignorelist.txt")
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(ccache)
+fi
 
 targets=(load_radio_data_file_fuzzer merge_source_fuzzer channel_csv_fuzzer)
 # The model's sources for this system: each file_io_*.cpp serves one system only.
@@ -20,11 +26,29 @@ model_sources=()
 for source in "$root"/model/*.cpp; do
     [[ $source == */file_io_windows.cpp ]] || model_sources+=("$source")
 done
-mkdir -p "$out/corpus" "$out/artifacts"
+mkdir -p "$out/corpus" "$out/artifacts" "$out/objects"
 
+# The model is compiled once, $jobs sources at a time, and linked into each fuzzer.
 echo "building the fuzzers..."
+running=0
+model_objects=()
+for source in "${model_sources[@]}" "${targets[@]/#/$root/tests/fuzz/}"; do
+    [[ $source == *.cpp ]] || source="$source.cpp"
+    object="$out/objects/$(basename "${source%.cpp}").o"
+    [[ $source == "$root"/model/* ]] && model_objects+=("$object")
+    "${launcher[@]}" "$cxx" "${flags[@]}" -c "$source" -o "$object" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n
+        running=$((running - 1))
+    fi
+done
+while [ "$running" -gt 0 ]; do
+    wait -n
+    running=$((running - 1))
+done
 for target in "${targets[@]}"; do
-    "$cxx" "${flags[@]}" "${model_sources[@]}" "$root/tests/fuzz/$target.cpp" -o "$out/$target"
+    "$cxx" "${flags[@]}" "${model_objects[@]}" "$out/objects/$target.o" -o "$out/$target"
 done
 
 echo "making the seed corpus..."
@@ -80,20 +104,39 @@ int main(int argc, char** argv) {
     return ok ? 0 : 1;
 }
 SEED
-"$cxx" -std=c++20 -O1 -I"$root" "${model_sources[@]}" "$out/make_seeds.cpp" -o "$out/make_seeds"
+# Linked with the fuzzers' model objects, without libFuzzer (the coverage hooks do nothing).
+"$cxx" -std=c++20 -g -O1 -I"$root" -fsanitize=address,undefined -c "$out/make_seeds.cpp" \
+    -o "$out/objects/make_seeds.o"
+"$cxx" -fsanitize=address,undefined "${model_objects[@]}" "$out/objects/make_seeds.o" \
+    -o "$out/make_seeds"
 "$out/make_seeds" "$out/corpus"
 
-half=$(( (seconds + ${#targets[@]} - 1) / ${#targets[@]} ))
+# The targets run side by side, each for the whole time: one process each, so on a machine of
+# several cores each target gets as many inputs as it would alone. The CSV reader takes inputs
+# of up to 4 KiB, a header and some forty rows: it reads each row alone, so longer inputs reach
+# no code that shorter ones miss, and they only make every run slower.
+declare -A max_len=([load_radio_data_file_fuzzer]=9000 [merge_source_fuzzer]=9000
+                    [channel_csv_fuzzer]=4096)
+declare -A pids=()
 for target in "${targets[@]}"; do
-    echo "fuzzing $target for $half seconds (progress in $out/$target.log)..."
+    echo "fuzzing $target for $seconds seconds (progress in $out/$target.log)..."
     mkdir -p "$out/corpus-$target"
-    if ! "$out/$target" "$out/corpus-$target" "$out/corpus" -max_total_time="$half" \
-        -max_len=9000 -artifact_prefix="$out/artifacts/$target-" -print_final_stats=1 \
-        >"$out/$target.log" 2>&1; then
+    "$out/$target" "$out/corpus-$target" "$out/corpus" -max_total_time="$seconds" \
+        -max_len="${max_len[$target]}" -artifact_prefix="$out/artifacts/$target-" \
+        -print_final_stats=1 >"$out/$target.log" 2>&1 &
+    pids[$target]=$!
+done
+failed=0
+for target in "${targets[@]}"; do
+    if ! wait "${pids[$target]}"; then
         tail -n 60 "$out/$target.log" >&2
         echo "the fuzzer $target found a failure; the input is in $out/artifacts/" >&2
-        exit 1
+        failed=1
+        continue
     fi
-    grep -E '^(stat::number_of_executed_units|Done )' "$out/$target.log" || true
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/$target.log")
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$out/$target.log")
+    echo "$target: ${runs:-?} inputs in $seconds seconds (${rate:-?} a second)"
 done
+[ "$failed" = 0 ] || exit 1
 echo "fuzzing found no failure"

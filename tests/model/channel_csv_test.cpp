@@ -139,6 +139,11 @@ TEST(ChannelCsvImport, ReadsColumnsByNameInAnyOrderAndLeavesMissingOnesAlone) {
     EXPECT_EQ(Field(row, "step"), "(not given)");
     EXPECT_EQ(Field(row, "alpha"), "(not given)");
     EXPECT_EQ(Field(row, "comment"), "(not given)");
+
+    // A column named twice (a directory's "Frequency" and a later "FREQUENCY" of its own): the
+    // first is the one read.
+    const ChannelRowPlan twice = OneRow("Frequency,Name,FREQUENCY\n146.52,CALL,446.00\n");
+    EXPECT_EQ(Field(twice, "rx"), "146.52000");
 }
 
 TEST(ChannelCsvImport, ReadsEveryWayOfWritingTheSameNumber) {
