@@ -4,6 +4,7 @@
 #include "cli/command.h"
 #include "model/channel_numbering.h"
 #include "model/cp1252.h"
+#include "model/image_plausibility.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
 #include "model/rdf_header.h"
@@ -20,7 +21,9 @@ const Command kCheck{
     "check a radio data file and summarise it",
     {{"FILE.rdf"}},
     "Loads FILE as the program's File/Open does. Prints why it cannot be used and exits 1, or\n"
-    "prints one line (radio type, memory channels in use, comment) and exits 0.\n",
+    "prints one line (radio type, memory channels in use, comment) and exits 0. An image that\n"
+    "looks damaged (a field holding what a radio never writes there) is named, field by\n"
+    "field, and exits 1: write sends it only with --accept-damaged.\n",
     {},
     "",
     &RunCheck};
@@ -46,6 +49,14 @@ int RunCheck(const Arguments& arguments, CommandIo& io) {
         io.out << ", no comment\n";
     } else {
         io.out << ", comment \"" << PrintableText(Cp1252ToUtf8(comment)) << "\"\n";
+    }
+    if (const auto damaged = ImplausibleParts(document); !damaged.empty()) {
+        io.err << "The image of " << args[0] << " looks damaged:\n";
+        for (const std::string& line : damaged) {
+            io.err << "  " << line << "\n";
+        }
+        io.err << "zelmora-cli write sends it only with --accept-damaged.\n";
+        return kExitFailure;
     }
     return kExitSuccess;
 }

@@ -211,6 +211,24 @@ TEST_F(CliLineChecksTest, AWriteWhoseEchoDifferedCompletesWarnsAndFails) {
     }
 }
 
+// check says what write would refuse, rather than calling the file good.
+TEST_F(CliLineChecksTest, CheckNamesWhatLooksDamagedAndFails) {
+    RadioDocument damaged = document;
+    ChannelAt(damaged, 23)->setOffsetDirection(kOffsetPlus);
+    ChannelRecord(damaged, 23)->data()[rec::kShiftOrTx + 2] = 0x0C;
+    const auto in = folder.write("damaged.rdf", damaged);
+    const CliRun run = RunCli({"check", Q(in)});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(Contains(run.out, "memory channels in use")) << run.out;
+    EXPECT_EQ(run.err, "The image of " + in.string() +
+                           " looks damaged:\n  3-03 repeater shift: BCD digit 0xC\n"
+                           "zelmora-cli write sends it only with --accept-damaged.\n");
+
+    const CliRun good = RunCli({"check", Q(folder.write("good.rdf", document))});
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_EQ(good.err, "");
+}
+
 // A file that a read would call damaged is not sent unless asked: the radio would take it.
 TEST_F(CliLineChecksTest, WritingAnImageThatLooksDamagedIsRefusedUnlessAccepted) {
     RadioDocument damaged = document;
