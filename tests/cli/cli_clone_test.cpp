@@ -171,6 +171,22 @@ TEST_F(CliCloneTest, AClosedPipeOnTheMessagesDoesNotStopAWrite) {
         std::equal(document.image().begin(), document.image().end(), received->image().begin()));
 }
 
+// Nor does it stop a read before the image is saved.
+TEST_F(CliCloneTest, AClosedPipeOnTheMessagesDoesNotStopAReadBeforeItSaves) {
+    const auto out = folder.path("read.rdf");
+    Radio radio(
+        {"send", Q(folder.write("radio.rdf", document)), "--delay", "500", "--repeat", "2"});
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {"-c", QStringLiteral("'%1' read --port '%2' '%3' 2>&1 | head -1")
+                           .arg(QStringLiteral(ZELMORA_CLI_PATH), radio.device, Q(out))});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    const auto saved = RdfFolder::load(out);
+    ASSERT_TRUE(saved.has_value()) << "the read saved its image";
+    EXPECT_TRUE(
+        std::equal(document.image().begin(), document.image().end(), saved->image().begin()));
+}
+
 TEST_F(CliCloneTest, WriteGivesTheRadioTheImageAndTheTemplatesBytes) {
     RadioDocument templateDocument = test_support::PatternDocument(40);
     const auto in = folder.write("in.rdf", document);
