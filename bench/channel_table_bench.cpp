@@ -48,8 +48,8 @@ std::vector<double> TimeOpening(Documents& documents, BandMemory& bands) {
     std::vector<double> ms;
     for (int run = 0; run < kRuns; ++run) {
         const Clock::time_point start = Clock::now();
-        QWidget* window =
-            channels::ShowChannelTable(nullptr, {documents, bands, {}, nullptr, {}, {}, {}});
+        QWidget* window = channels::ShowChannelTable(
+            nullptr, {documents, bands, {}, nullptr, {}, {}, {}, {}, {}});
         window->grab();
         ms.push_back(Millis(Clock::now() - start).count());
         delete window;
@@ -61,7 +61,7 @@ std::vector<double> TimeOpening(Documents& documents, BandMemory& bands) {
 std::vector<double> TimeRedrawing(Documents& documents, BandMemory& bands) {
     std::vector<double> ms;
     auto* window = dynamic_cast<platform::TableWindow*>(
-        channels::ShowChannelTable(nullptr, {documents, bands, {}, nullptr, {}, {}, {}}));
+        channels::ShowChannelTable(nullptr, {documents, bands, {}, nullptr, {}, {}, {}, {}, {}}));
     window->resize(1200, 900);
     window->grab();
     QWidget* viewport = window->view()->viewport();

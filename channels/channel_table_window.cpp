@@ -12,6 +12,7 @@
 #include "platform/table_window.h"
 #include "session/documents.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -22,6 +23,8 @@ namespace zelmora::channels {
 namespace {
 
 const QString kCsvMime = QStringLiteral("text/csv");
+const QString kUndoText = QStringLiteral("&Undo");
+const QString kRedoText = QStringLiteral("&Redo");
 
 QPointer<platform::TableWindow>& OpenWindow() {
     static QPointer<platform::TableWindow> window;
@@ -39,6 +42,8 @@ public:
             return commit(channel, column, value);
         });
         window_ = new platform::TableWindow(setup(), owner);
+        undoAction_ = window_->action(kUndoText);
+        redoAction_ = window_->action(kRedoText);
         setParent(window_);
         sink_.setOwner(window_);
     }
@@ -75,11 +80,13 @@ private:
         const QString edit = QStringLiteral("&Edit");
         const QString memory = QStringLiteral("&Memory");
         setup.actions = {
-            {edit, QStringLiteral("&Undo"), {key("Ctrl+Z")}, [this] { run(context_.undo); }},
+            // Not greyed by the table's read-only state alone: showUndoItems decides.
+            {edit, kUndoText, {key("Ctrl+Z")}, [this] { run(context_.undo); }, false},
             {edit,
-             QStringLiteral("&Redo"),
+             kRedoText,
              {key("Ctrl+Y"), key("Ctrl+Shift+Z")},
-             [this] { run(context_.redo); }},
+             [this] { run(context_.redo); },
+             false},
             {edit, QStringLiteral("Cu&t"), {key("Ctrl+X")}, [this] { cut(); }, true, true},
             {edit, QStringLiteral("&Copy"), {key("Ctrl+C")}, [this] { copy(); }, false},
             {edit, QStringLiteral("&Paste"), {key("Ctrl+V")}, [this] { paste(); }},
@@ -159,6 +166,22 @@ private:
         if (context_.changed) {
             context_.changed();
         }
+        showUndoItems();
+    }
+
+    // The table's Undo and Redo name the step as the program's do, and are greyed with them.
+    void showUndoItems() {
+        const bool readOnly = platform::ModalDialogOpen();
+        const auto show = [readOnly](QAction* action, const std::function<MenuItemState()>& item) {
+            if (action == nullptr) {
+                return;
+            }
+            const MenuItemState state = item ? item() : MenuItemState{action->text(), true};
+            action->setText(state.text);
+            action->setEnabled(state.enabled && !readOnly);
+        };
+        show(undoAction_, context_.undoItem);
+        show(redoAction_, context_.redoItem);
     }
 
     void run(const std::function<void()>& command) {
@@ -310,6 +333,7 @@ private:
         window_->setWindowTitle(ChannelTableTitle(context_.documents.state.CurrentFileName));
         const bool readOnly = platform::ModalDialogOpen();
         model_.setReadOnly(readOnly);
+        showUndoItems();
         return readOnly;
     }
 
@@ -319,6 +343,8 @@ private:
     Sink sink_;
     ChannelTableActions actions_;
     platform::TableWindow* window_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "channels/edit_memory_form.h"
 #include "model/band_memory.h"
 
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -19,6 +20,12 @@ class Profile;
 
 namespace zelmora::channels {
 
+// A menu item as the program's Edit menu shows it.
+struct MenuItemState {
+    QString text; // "&Undo Edit 1-05 Tone"
+    bool enabled = true;
+};
+
 struct ChannelTableContext {
     Documents& documents;
     BandMemory& bandMemory;
@@ -27,6 +34,10 @@ struct ChannelTableContext {
     std::function<void()> changed;        // the table changed the document (title, Edit menu)
     std::function<void()> undo;           // the program's Undo and Redo
     std::function<void()> redo;
+    // What the program's Undo and Redo say now, for the table's own items; none: they keep their
+    // plain names.
+    std::function<MenuItemState()> undoItem;
+    std::function<MenuItemState()> redoItem;
 };
 
 // Opens the table window, or raises the one already open; returns it.

@@ -16,6 +16,7 @@
 #include "shell/radio_commands.h"
 #include "shell/settings.h"
 
+#include <QAction>
 #include <QMetaObject>
 #include <array>
 
@@ -60,18 +61,28 @@ void ShowUndoState(const App& app, bool available) {
         window->showUndoState(app.documents.history, available);
 }
 
+channels::MenuItemState EditMenuItem(const App& app, int command) {
+    const MainWindow* window = app.windows.mainWindow();
+    const QAction* action = window != nullptr ? window->commandAction(command) : nullptr;
+    if (action == nullptr) {
+        return {command == kUndo ? QStringLiteral("&Undo") : QStringLiteral("&Redo"), false};
+    }
+    return {action->text(), action->isEnabled()};
+}
+
 void ShowChannelTable(App& app) {
     const channels::EditOptions options{.debug = app.settings.debug,
                                         .allowAnyFrequency =
                                             app.settings.fromProfile.AllowAnyFrequency};
-    channels::ShowChannelTable(Owner(app), {app.documents, app.runState.bandMemory, options,
-                                            &app.settings.profile,
-                                            [&app] {
-                                                ShowUndoState(app, true);
-                                                ShowTitle(app.documents, app.windows);
-                                            },
-                                            [&app] { DispatchCommand(app, kUndo); },
-                                            [&app] { DispatchCommand(app, kRedo); }});
+    channels::ShowChannelTable(
+        Owner(app),
+        {app.documents, app.runState.bandMemory, options, &app.settings.profile,
+         [&app] {
+             ShowUndoState(app, true);
+             ShowTitle(app.documents, app.windows);
+         },
+         [&app] { DispatchCommand(app, kUndo); }, [&app] { DispatchCommand(app, kRedo); },
+         [&app] { return EditMenuItem(app, kUndo); }, [&app] { return EditMenuItem(app, kRedo); }});
 }
 
 // Each command is handed the parts of the program it works on.

@@ -68,7 +68,9 @@ protected:
                                                      profile_.get(),
                                                      [this] { ++changes_; },
                                                      [this] { documents_.undo(); },
-                                                     [this] { documents_.redo(); }});
+                                                     [this] { documents_.redo(); },
+                                                     {},
+                                                     {}});
         auto* table = dynamic_cast<platform::TableWindow*>(window);
         EXPECT_NE(table, nullptr);
         QApplication::setActiveWindow(table);
@@ -111,7 +113,8 @@ TEST_F(ChannelTableWindow, IsAResizableModelessWindowTitledAfterTheFile) {
     EXPECT_TRUE(table->isWindow());
     EXPECT_EQ(table->windowModality(), Qt::NonModal);
     EXPECT_NE(table->minimumSize(), table->maximumSize());
-    EXPECT_EQ(ShowChannelTable(nullptr, {documents_, bands_, {}, nullptr, {}, {}, {}}), table);
+    EXPECT_EQ(ShowChannelTable(nullptr, {documents_, bands_, {}, nullptr, {}, {}, {}, {}, {}}),
+              table);
     documents_.state.CurrentFileName = QStringLiteral("OTHER.RDF");
     table->pollNow();
     EXPECT_EQ(table->windowTitle(), QStringLiteral("Channel Table - OTHER.RDF"));

@@ -69,9 +69,17 @@ TEST_F(ChannelTableCommand, ItsChangesAreStepsOfTheMainWindowsEditMenu) {
     EXPECT_EQ(undo->text(), QStringLiteral("&Undo Edit 1-01 Name"));
     EXPECT_TRUE(undo->isEnabled());
 
+    // The table's own Undo names the same step.
+    QAction* tableUndo = window->action(QStringLiteral("&Undo Edit 1-01 Name"));
+    ASSERT_NE(tableUndo, nullptr);
+    EXPECT_TRUE(tableUndo->isEnabled());
+
     undo->trigger();
     EXPECT_EQ(app().documents.currentDocument, before);
     window->pollNow();
+    EXPECT_EQ(tableUndo->text(), undo->text());
+    EXPECT_EQ(tableUndo->isEnabled(), undo->isEnabled());
+    EXPECT_NE(window->action(QStringLiteral("&Redo Edit 1-01 Name")), nullptr);
     EXPECT_EQ(window->view()->model()->index(0, 8).data().toString(), QStringLiteral(" CH 1"));
     // Redo from the table's own keys.
     window->view()->setFocus();
