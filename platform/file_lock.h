@@ -8,11 +8,13 @@
 // when it does not the lock is taken again on the new one.
 //
 // On POSIX the lock is flock on the file itself, and the system gives it back when the program
-// ends however it ends. On Windows it is a named mutex of the logon session whose name comes
-// from the file's identity (its volume and file index): a lock on the file itself would need a
-// handle kept open on it, and Windows refuses to rename over a file that is open, so the safe
-// save would fail. An abandoned mutex is taken over, so a holder that dies frees the lock too. A
-// mutex belongs to a thread: on Windows a FileLock goes away on the thread that locked it.
+// ends however it ends. On Windows a lock on the file itself would need a handle kept open on it,
+// and Windows refuses to rename over a file that is open, so the safe save would fail. There the
+// lock is two named mutexes of the logon session: one named after the file's full name, taken
+// before the file is opened at all, and one after the file's identity (its volume and file
+// index), for its other names. An abandoned mutex is taken over, so a holder that dies frees the
+// lock too. A mutex belongs to a thread: on Windows a FileLock goes away on the thread that
+// locked it.
 
 #include <chrono>
 #include <filesystem>
@@ -39,8 +41,12 @@ public:
 
 private:
 #ifdef _WIN32
-    void* mutex_ = nullptr; // owned while locked
-    std::wstring name_;     // the mutex's name, for the other FileLocks of this program
+    struct Mutex {
+        void* mutex = nullptr; // owned while locked
+        std::wstring name;
+    };
+    Mutex byName_;
+    Mutex byFile_;
 #else
     int fd_ = -1;
 #endif

@@ -5,6 +5,7 @@
 #include "platform/file_lock.h"
 #include "tests/model/file_folder.h"
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
@@ -92,8 +93,9 @@ TEST_F(FileLockTest, AWaitingLockGetsTheFileWhenTheHolderGoesAway) {
 
 // The holder saves as the commands do, replacing the file by a new one: the lock a waiter gets
 // afterwards must be on the new file, or a third command would get the file at the same time.
-// (A waiter on POSIX opens the name anew each time it tries, so there the old file is only
-// caught in a short race; on Windows it waits on the old file's mutex.)
+// (A waiter on POSIX opens the name anew each time it tries, and on Windows one of the same name
+// waits for the name, so here the old file is caught only in a short race; a waiter under
+// another name on Windows waits for the old file itself: AnotherNameOfTheFileHasTheSameLock.)
 TEST_F(FileLockTest, AfterTheHoldersSafeSaveTheNextLockGuardsTheNewFile) {
     auto holder = std::make_unique<FileLock>();
     ASSERT_EQ(holder->lock(file_, 0ms), FileLock::Outcome::Locked);
@@ -111,6 +113,60 @@ TEST_F(FileLockTest, AfterTheHoldersSafeSaveTheNextLockGuardsTheNewFile) {
     waiter.release();
     EXPECT_EQ(third.lock(file_, 0ms), FileLock::Outcome::Locked);
     EXPECT_EQ(ReadBytes(file_), saved);
+}
+
+// Windows refuses to rename over a file that is open: commands that try the lock while the
+// holder saves must not have the file open then.
+TEST_F(FileLockTest, OthersTryingTheLockDoNotMakeTheHoldersSavesFail) {
+    FileLock holder;
+    ASSERT_EQ(holder.lock(file_, 0ms), FileLock::Outcome::Locked);
+    std::atomic<bool> saving{true};
+    std::vector<std::thread> others;
+    for (int other = 0; other < 4; ++other) {
+        others.emplace_back([&] {
+            while (saving) {
+                FileLock attempt;
+                attempt.lock(file_, 0ms); // on POSIX the file a save made is not locked
+            }
+        });
+    }
+    for (std::uint8_t save = 0; save < 100; ++save) {
+        const std::vector<std::uint8_t> bytes{save};
+        const zelmora::SaveResult result = zelmora::SaveFileReplacing(file_, bytes);
+        EXPECT_TRUE(result.ok()) << "save " << int{save} << ": " << result.reason;
+    }
+    saving = false;
+    for (auto& other : others) {
+        other.join();
+    }
+}
+
+// The file under another name: still the same lock, also after the holder's save has replaced
+// the file while a lock under the other name waited. The other name is a link to the file's
+// folder, or on Windows (where links need a privilege) the file's extended-length name.
+TEST_F(FileLockTest, AnotherNameOfTheFileHasTheSameLock) {
+#ifdef _WIN32
+    const std::filesystem::path otherName = L"\\\\?\\" + file_.native();
+#else
+    std::filesystem::create_directory_symlink(directory_, PathOf("link"));
+    const auto otherName = PathOf("link") / file_.filename();
+#endif
+    ASSERT_TRUE(std::filesystem::exists(otherName)) << otherName;
+
+    auto holder = std::make_unique<FileLock>();
+    ASSERT_EQ(holder->lock(file_, 0ms), FileLock::Outcome::Locked);
+    LockOnThread waiter(otherName, 20s);
+    std::this_thread::sleep_for(100ms);
+    FileLock busy;
+    EXPECT_EQ(busy.lock(otherName, 0ms), FileLock::Outcome::Busy);
+
+    const std::vector<std::uint8_t> bytes{8, 9};
+    const zelmora::SaveResult save = zelmora::SaveFileReplacing(file_, bytes);
+    ASSERT_TRUE(save.ok()) << save.reason;
+    holder.reset();
+    EXPECT_EQ(waiter.outcome(), FileLock::Outcome::Locked);
+    FileLock third;
+    EXPECT_EQ(third.lock(file_, 100ms), FileLock::Outcome::Busy);
 }
 
 TEST_F(FileLockTest, WhatIsNoRegularFileIsNotLockedAndNotWaitedFor) {
