@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# make test-windows-core: the Qt-free core (model/, link/) and its tests cross-built for 64-bit
-# Windows with MinGW-w64 and run under Wine, so the file format, the safe save and the clone
-# machines are checked on the Windows C++ runtime without a Windows machine. Installs the cross
-# compiler, Wine and GoogleTest's sources when they are missing; the tests run in a Wine prefix
-# of their own, without a display, which is removed again at the end.
+# make test-windows-core: the Qt-free core (model/, link/, the file lock of platform/) and its
+# tests cross-built for 64-bit Windows with MinGW-w64 and run under Wine, so the file format, the
+# safe save, the file lock and the clone machines are checked on the Windows C++ runtime without a
+# Windows machine. Installs the cross compiler, Wine and GoogleTest's sources when they are
+# missing; the tests run in a Wine prefix of their own, without a display, which is removed again
+# at the end.
 #
 #   scripts/test-windows-core.sh [BUILD_DIR]     (default build-windows-core)
 set -euo pipefail

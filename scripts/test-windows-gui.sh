@@ -2,6 +2,7 @@
 # make test-windows-gui: the Windows folder of make windows, tried under Wine.
 #   - zelmora-cli.exe check, list, show, dump, export and diff print, byte for byte, what the
 #     Linux build prints for the same files, with the same exit codes;
+#   - ten zelmora-cli.exe edits of one file at once keep every change (the file lock);
 #   - zelmora-cli.exe read and write through COM5, which Wine maps to a pseudo-terminal of the
 #     radio stand-in: the image arrives whole, and the times are printed;
 #   - zelmora.exe on a virtual display opens a radio data file named on its command line, the
@@ -113,6 +114,25 @@ done
 "$wine" "$folder/zelmora-cli.exe" export a.rdf windows.csv >/dev/null
 cmp -s linux.csv windows.csv || fail "zelmora-cli export to a file: the CSVs differ"
 echo "zelmora-cli.exe under Wine: $compared commands compared with the Linux build"
+
+# --- edits of one file at once: each waits for the file's lock, none is lost ------------------
+cp a.rdf many.rdf
+edit_pids=()
+for channel in $(seq 4 13); do
+    "$wine" "$folder/zelmora-cli.exe" edit many.rdf "$channel" --rx 146.52 \
+        --comment "edit $channel" >"edit-$channel.log" 2>&1 &
+    edit_pids[channel]=$!
+done
+for channel in $(seq 4 13); do
+    wait "${edit_pids[channel]}" ||
+        fail "zelmora-cli.exe edit of channel $channel at once with others: $(tail -n 1 "edit-$channel.log")"
+done
+"$cli" list many.rdf >many.list
+for channel in $(seq 4 13); do
+    grep -q " edit $channel *$" many.list ||
+        fail "zelmora-cli.exe edits of one file at once: the edit of channel $channel was lost"
+done
+echo "zelmora-cli.exe under Wine: 10 edits of one file at once"
 
 # --- the serial line: COM5 is a pseudo-terminal of the stand-in --------------------------------
 start_radio() {

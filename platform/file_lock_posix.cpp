@@ -1,27 +1,23 @@
+// The file lock on POSIX: flock on the file itself.
+
 #include "platform/file_lock.h"
 
-#include <thread>
-
-#ifdef __unix__
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
-#endif
 
 namespace zelmora::platform {
 
 FileLock::~FileLock() {
-#ifdef __unix__
     if (fd_ >= 0) {
         ::close(fd_); // gives the lock back
     }
-#endif
 }
 
 FileLock::Outcome FileLock::lock(const std::filesystem::path& path,
                                  std::chrono::milliseconds wait) {
-#ifdef __unix__
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + wait;
     for (;;) {
@@ -50,11 +46,6 @@ FileLock::Outcome FileLock::lock(const std::filesystem::path& path,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-#else
-    (void)path;
-    (void)wait;
-    return Outcome::NotLocked;
-#endif
 }
 
 } // namespace zelmora::platform
