@@ -113,10 +113,10 @@ SEED
 
 # The targets run side by side, each for the whole time: one process each, so on a machine of
 # several cores each target gets as many inputs as it would alone. The CSV reader takes inputs
-# of up to 4 KiB, a header and some forty rows: it reads each row alone, so longer inputs reach
+# of up to 2 KiB, a header and some twenty rows: it reads each row alone, so longer inputs reach
 # no code that shorter ones miss, and they only make every run slower.
 declare -A max_len=([load_radio_data_file_fuzzer]=9000 [merge_source_fuzzer]=9000
-                    [channel_csv_fuzzer]=4096)
+                    [channel_csv_fuzzer]=2048)
 declare -A pids=()
 for target in "${targets[@]}"; do
     echo "fuzzing $target for $seconds seconds (progress in $out/$target.log)..."
