@@ -172,6 +172,35 @@ private:
 
 } // namespace
 
+namespace {
+
+// Another program may hold the file open for a moment (a virus scanner or an indexer looking at
+// the file just written, a backup tool, another zelmora reading it), and Windows refuses to
+// replace an open file: the rename is tried again for a while before the save fails.
+constexpr int kRenameAttempts = 40;
+constexpr DWORD kRenamePauseMilliseconds = 50;
+
+bool MayPassSoon(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_ACCESS_DENIED;
+}
+
+bool ReplaceByRenaming(const std::wstring& from, const std::wstring& to, DWORD& error) {
+    for (int attempt = 1;; ++attempt) {
+        if (::MoveFileExW(from.c_str(), to.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return true;
+        }
+        error = ::GetLastError();
+        if (attempt == kRenameAttempts || !MayPassSoon(error)) {
+            return false;
+        }
+        ::Sleep(kRenamePauseMilliseconds);
+    }
+}
+
+} // namespace
+
 namespace file_io_detail {
 
 SaveResult SaveOver(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
@@ -212,12 +241,8 @@ SaveResult SaveOver(const std::filesystem::path& target, std::span<const std::ui
         written = false;
         error = ::GetLastError();
     }
-    if (written && ::MoveFileExW(temporaryName.c_str(), targetName.c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (written && ReplaceByRenaming(temporaryName, targetName, error)) {
         return {};
-    }
-    if (written) {
-        error = ::GetLastError();
     }
     ::DeleteFileW(temporaryName.c_str());
     return {SaveStatus::WriteFailed, ErrorText(error)};
