@@ -2,6 +2,7 @@
 // the user typed it, whatever the code page.
 
 #include "model/file_io_shared.h"
+#include "model/windows_system_path.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -249,6 +250,10 @@ SaveResult SaveOver(const std::filesystem::path& target, std::span<const std::ui
 }
 
 } // namespace file_io_detail
+
+std::wstring WindowsSystemPath(const std::filesystem::path& path) {
+    return SystemPath(path);
+}
 
 std::unique_ptr<ByteSource> OpenInputFile(const std::filesystem::path& path) {
     auto in = std::make_unique<InputFile>(path);

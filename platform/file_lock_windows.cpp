@@ -1,6 +1,7 @@
 // The file lock on Windows: named mutexes that stand for the file (file_lock.h says why not a
 // lock on the file itself).
 
+#include "model/windows_system_path.h"
 #include "platform/file_lock.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ std::wstring MutexNameOfName(const std::filesystem::path& path) {
 // for a folder, a device, a pipe or a name that leads nowhere. Opened for its attributes only,
 // which never waits.
 std::optional<std::wstring> MutexNameOfFile(const std::filesystem::path& path) {
-    const HANDLE file = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+    const HANDLE file = ::CreateFileW(WindowsSystemPath(path).c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {

@@ -10,6 +10,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -113,6 +114,19 @@ TEST_F(FileLockTest, AfterTheHoldersSafeSaveTheNextLockGuardsTheNewFile) {
     waiter.release();
     EXPECT_EQ(third.lock(file_, 0ms), FileLock::Outcome::Locked);
     EXPECT_EQ(ReadBytes(file_), saved);
+}
+
+// A file the program can save is one it can lock, also where the whole name is longer than the
+// 260 characters Windows once allowed.
+TEST_F(FileLockTest, AFileWhoseNameIsAsLongAsTheFileSystemAllowsIsLocked) {
+    const auto longest = PathOf(std::string(255 - 4, 'n') + ".rdf");
+    const std::vector<std::uint8_t> bytes{1, 2, 3};
+    const zelmora::SaveResult save = zelmora::SaveFileReplacing(longest, bytes);
+    ASSERT_TRUE(save.ok()) << save.reason;
+    FileLock holder;
+    EXPECT_EQ(holder.lock(longest, 0ms), FileLock::Outcome::Locked);
+    FileLock second;
+    EXPECT_EQ(second.lock(longest, 100ms), FileLock::Outcome::Busy);
 }
 
 // Windows refuses to rename over a file that is open: commands that try the lock while the
