@@ -683,42 +683,16 @@ std::optional<int> ReadLocation(const RowReader& r) {
     return static_cast<int>(d->scaled);
 }
 
-// The known column names in lower case, made once: the header matching compares each header
-// field with all of them.
-const std::array<std::string, ChannelCsvColumns.size()>& LowerCaseColumnNames() {
-    static const auto names = [] {
-        std::array<std::string, ChannelCsvColumns.size()> lower;
-        for (std::size_t k = 0; k < lower.size(); ++k) {
-            lower[k] = AsciiLower(ChannelCsvColumns[k]);
-        }
-        return lower;
-    }();
-    return names;
-}
-
-std::size_t LongestColumnName() {
-    std::size_t longest = 0;
-    for (const std::string_view known : ChannelCsvColumns) {
-        longest = std::max(longest, known.size());
-    }
-    return longest;
-}
-
-// The known columns by their place in the header, whatever the case of their names. Each field
-// is lowered once, and one longer than every known name (a file that is not a channel list may
-// hold megabytes in a field) is not even copied.
+// The known columns by their place in the header, whatever the case of their names. A field
+// is compared only with the names of its length, without a copy: a file that is not a channel
+// list may hold a million fields in its first row, or megabytes in one.
 ColumnPlaces HeaderColumns(const CsvRow& header) {
-    static const std::size_t longest = LongestColumnName();
-    const auto& known = LowerCaseColumnNames();
     ColumnPlaces columns;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string_view name = Trimmed(header.fields[i]);
-        if (name.empty() || name.size() > longest) {
-            continue;
-        }
-        const std::string lower = AsciiLower(name);
-        for (std::size_t k = 0; k < known.size(); ++k) {
-            if (known[k] == lower) {
+        for (std::size_t k = 0; k < ChannelCsvColumns.size(); ++k) {
+            if (ChannelCsvColumns[k].size() == name.size() &&
+                EqualIgnoringAsciiCase(ChannelCsvColumns[k], name)) {
                 columns.place(k, i);
             }
         }
@@ -745,40 +719,40 @@ struct ChannelTable {
 // text export separates them by tabs. The header tells which: the separator that finds the
 // Frequency column. Rows without a header (pasted from a table) are in our export's columns,
 // separated by tabs or commas, whichever splits the first row into more fields. Only the first
-// row is read with each separator; the whole text is read once, with the one chosen.
+// row is read with each separator; the whole text at most once, with the one chosen.
 ChannelTable ReadChannelTable(std::string_view text) {
     ChannelTable table;
-    char chosen = 0;
+    std::vector<CsvRow> mostHeader;
     char most = ',';
-    std::size_t mostFields = 0;
+    ColumnPlaces mostColumns;
     for (const char separator : {',', ';', '\t'}) {
-        const std::vector<CsvRow> header = ReadCsv(text, separator, 1);
+        std::vector<CsvRow> header = ReadCsv(text, separator, 1);
         if (header.empty()) {
             return table; // nothing but blank rows
         }
-        if (ColumnPlaces columns = HeaderColumns(header[0]); columns.has(Column::Frequency)) {
-            chosen = separator;
+        const ColumnPlaces columns = HeaderColumns(header[0]);
+        if (columns.has(Column::Frequency)) {
+            table.rows = ReadCsv(text, separator);
             table.columns = columns;
-            break;
+            return table;
         }
-        if (header[0].fields.size() > mostFields) {
+        if (mostHeader.empty() || header[0].fields.size() > mostHeader[0].fields.size()) {
             most = separator;
-            mostFields = header[0].fields.size();
+            mostHeader = std::move(header);
+            mostColumns = columns;
         }
     }
-    if (chosen != 0) {
-        table.rows = ReadCsv(text, chosen);
-        return table;
-    }
-    table.rows = ReadCsv(text, most);
-    // A first row whose Frequency cell reads as a number is data.
-    const std::vector<std::string>& first = table.rows[0].fields;
+    // A first row whose Frequency cell reads as a number is data. Otherwise it is a header
+    // without a Frequency column, and the rest is not read: the file is refused for it.
+    const std::vector<std::string>& first = mostHeader[0].fields;
     const std::size_t frequency = ExportColumns().at(Column::Frequency);
     if (first.size() > frequency && ReadDecimal(first[frequency], 5)) {
+        table.rows = ReadCsv(text, most);
         table.columns = ExportColumns();
         table.firstData = 0;
     } else {
-        table.columns = HeaderColumns(table.rows[0]);
+        table.rows = std::move(mostHeader);
+        table.columns = mostColumns;
     }
     return table;
 }

@@ -14,6 +14,8 @@ void TrimTrailingBlanks(std::string& text);
 int HexDigitValue(char16_t c);
 // The text with the ASCII capitals made small, every other byte as it was.
 std::string AsciiLower(std::string_view text);
+// Whether the texts are the same but for the case of ASCII letters.
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 // The digit of the low four bits of v: "0"-"9", then capital "A"-"F".
 char HexDigitChar(unsigned v);
 // UTF-8 text from a file made safe for a terminal: every control character (C0, DEL, C1) becomes
