@@ -564,7 +564,14 @@ ChannelEditOutcome ApplyChannelEdit(RadioDocument& document, int channel, const 
         changed = true;
     }
     if (changed) {
-        bandMemory[FrequencyBand(rx)] = {f.shift, r.tuneStep(), r.toneIndex(), r.power()};
+        // A blank channel shows the 2 m entry's shift; stored as simplex or with a transmit
+        // frequency, that shift was neither chosen nor used, and must not become the shift its
+        // band offers next (600 kHz for 70 cm repeaters).
+        const bool shiftUnused = shown.blank && f.shift == shown.shift &&
+                                 f.direction != kOffsetMinus && f.direction != kOffsetPlus;
+        const int band = FrequencyBand(rx);
+        bandMemory[band] = {shiftUnused ? bandMemory[band].shift : f.shift, r.tuneStep(),
+                            r.toneIndex(), r.power()};
         if (IsMemory(channel) && r.priority()) {
             for (int other = kFirstMemory; other <= kLastMemory; ++other) {
                 if (other != channel) {

@@ -839,6 +839,18 @@ TEST_F(EditMemory, BandMemoryRemembersTheLastSaveOfEachBand) {
     type(kShift, "5");
     EXPECT_EQ(ok(), kEditUnchanged);
     EXPECT_EQ(bands[kBandUhf], (BandMemoryEntry{160000, 2, 12, 2}));
+
+    // A blank channel stored as 70 cm simplex keeps the band's shift: its 600 kHz was only the
+    // 2 m entry shown on opening. The next blank 70 cm repeater still gets the band's shift.
+    open(14);
+    type(kRxFrequency, "446.5");
+    choose(kPower, "Low 1");
+    EXPECT_EQ(ok(), kEditChanged);
+    EXPECT_EQ(bands[kBandUhf], (BandMemoryEntry{160000, 0, 8, 1}));
+    open(15);
+    enter(kRxFrequency, "442.1");
+    click(kMinusButton);
+    EXPECT_EQ(text(kShift), "1.600 MHz");
 }
 
 TEST_F(EditMemory, TheSubVfoTakesEveryBand) {
