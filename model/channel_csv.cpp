@@ -562,13 +562,13 @@ void ReadPower(RowReader& r) {
         return;
     }
     std::string folded;
-    for (const char c : AsciiLower(power)) {
+    for (const char c : power) {
         if (c != ' ') {
             folded += c;
         }
     }
     for (std::size_t i = 0; i < kCsvPowerNames.size(); ++i) {
-        if (folded == AsciiLower(kCsvPowerNames[i])) {
+        if (EqualIgnoringAsciiCase(folded, kCsvPowerNames[i])) {
             r.edit().power = static_cast<int>(i);
             return;
         }
@@ -623,21 +623,18 @@ void ReadComment(RowReader& r, bool memory) {
     }
     std::string_view comment = WithoutSpreadsheetMark(r.raw(Column::Comment));
     if (const auto extension = SplitExtension(comment)) {
-        // The last value given for a key counts.
-        std::vector<bool> last(extension->size());
+        // The last value given for a key counts: read from the end, each field once. (Each
+        // value sets its own field, and badValue keeps the first field whatever the order.)
         std::vector<bool> seen(ChannelFields().size());
-        for (std::size_t i = extension->size(); i-- > 0;) {
-            const auto field = static_cast<std::size_t>((*extension)[i].field->field);
-            last[i] = !seen[field];
-            seen[field] = true;
-        }
-        for (std::size_t i = 0; i < extension->size(); ++i) {
-            const ExtensionItem& item = (*extension)[i];
-            if (!last[i]) {
+        for (auto item = extension->rbegin(); item != extension->rend(); ++item) {
+            const auto field = static_cast<std::size_t>(item->field->field);
+            if (seen[field]) {
                 continue;
             }
-            if (const auto read = SetFieldFromText(r.edit(), *item.field, item.value); read.error) {
-                r.badValue(item.field->field, ReasonOf(*item.field, *read.error));
+            seen[field] = true;
+            if (const auto read = SetFieldFromText(r.edit(), *item->field, item->value);
+                read.error) {
+                r.badValue(item->field->field, ReasonOf(*item->field, *read.error));
             }
         }
     }
@@ -683,16 +680,15 @@ std::optional<int> ReadLocation(const RowReader& r) {
     return static_cast<int>(d->scaled);
 }
 
-// The known columns by their place in the header, whatever the case of their names. A field
-// is compared only with the names of its length, without a copy: a file that is not a channel
-// list may hold a million fields in its first row, or megabytes in one.
+// The known columns by their place in the header, whatever the case of their names. A field is
+// compared without a copy: a file that is not a channel list may hold a million fields in its
+// first row, or megabytes in one.
 ColumnPlaces HeaderColumns(const CsvRow& header) {
     ColumnPlaces columns;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string_view name = Trimmed(header.fields[i]);
         for (std::size_t k = 0; k < ChannelCsvColumns.size(); ++k) {
-            if (ChannelCsvColumns[k].size() == name.size() &&
-                EqualIgnoringAsciiCase(ChannelCsvColumns[k], name)) {
+            if (EqualIgnoringAsciiCase(ChannelCsvColumns[k], name)) {
                 columns.place(k, i);
             }
         }
@@ -757,28 +753,24 @@ ChannelTable ReadChannelTable(std::string_view text) {
     return table;
 }
 
-// "scan limit ps-1l" ... "scan limit ps-5h", made once.
-const std::vector<std::string>& LowerCaseScanLimitMarks() {
+// "Scan limit PS-1L" ... "Scan limit PS-5H", made once: every row asks.
+const std::vector<std::string>& ScanLimitMarks() {
     static const auto marks = [] {
-        std::vector<std::string> lower;
+        std::vector<std::string> all;
         for (int channel = kFirstScanLimit; channel <= kLastScanLimit; ++channel) {
-            lower.push_back(AsciiLower(ScanLimitMark(channel)));
+            all.push_back(ScanLimitMark(channel));
         }
-        return lower;
+        return all;
     }();
     return marks;
 }
 
 bool IsScanLimitMark(std::string_view comment) {
     const std::string_view trimmed = Trimmed(comment);
-    const auto& marks = LowerCaseScanLimitMarks();
-    // A long comment is not lowered only to be found no mark.
-    if (std::none_of(marks.begin(), marks.end(),
-                     [&](const std::string& mark) { return mark.size() == trimmed.size(); })) {
-        return false;
-    }
-    const std::string text = AsciiLower(trimmed);
-    return std::find(marks.begin(), marks.end(), text) != marks.end();
+    const auto& marks = ScanLimitMarks();
+    return std::any_of(marks.begin(), marks.end(), [&](const std::string& mark) {
+        return EqualIgnoringAsciiCase(mark, trimmed);
+    });
 }
 
 // The Comment without an extended export's fields.
