@@ -166,12 +166,11 @@ private:
         if (context_.changed) {
             context_.changed();
         }
-        showUndoItems();
+        showUndoItems(platform::ModalDialogOpen());
     }
 
     // The table's Undo and Redo name the step as the program's do, and are greyed with them.
-    void showUndoItems() {
-        const bool readOnly = platform::ModalDialogOpen();
+    void showUndoItems(bool readOnly) {
         const auto show = [readOnly](QAction* action, const std::function<MenuItemState()>& item) {
             if (action == nullptr) {
                 return;
@@ -333,7 +332,7 @@ private:
         window_->setWindowTitle(ChannelTableTitle(context_.documents.state.CurrentFileName));
         const bool readOnly = platform::ModalDialogOpen();
         model_.setReadOnly(readOnly);
-        showUndoItems();
+        showUndoItems(readOnly);
         return readOnly;
     }
 
