@@ -3,6 +3,7 @@
 #include "channels/bank_merge_commands.h"
 #include "channels/channel_exchange_commands.h"
 #include "channels/channel_import.h"
+#include "channels/channel_table_cells.h"
 #include "channels/channel_table_window.h"
 #include "channels/edit_memory_dialog.h"
 #include "channels/memory_list_dialog.h"
@@ -571,6 +572,25 @@ void ChannelTableFiltered(Shooter& shooter, shell::App& app) {
     });
 }
 
+// After a name typed into 1-01, the table's Edit menu: Undo names the step.
+void ChannelTableEditMenu(Shooter& shooter, shell::App& app) {
+    ShootChannelTable(shooter, app, "channel_table_edited", [&](platform::TableWindow& table) {
+        QAbstractItemModel* model = table.view()->model();
+        model->setData(model->index(0, static_cast<int>(channels::TableColumn::Name)),
+                       QStringLiteral("CALL2"));
+        for (QAction* action : table.menuBar()->actions()) {
+            if (action->text() != QStringLiteral("&Edit") || action->menu() == nullptr) {
+                continue;
+            }
+            QMenu* menu = action->menu();
+            menu->popup(table.mapToGlobal(table.menuBar()->actionGeometry(action).bottomLeft()));
+            QApplication::processEvents();
+            shooter.save(menu, Png("channel_table_menu_edit"));
+            menu->hide();
+        }
+    });
+}
+
 constexpr Scene kScenes[] = {
     {"main_window", MainWindow},
     {"menu", Menus},
@@ -604,6 +624,7 @@ constexpr Scene kScenes[] = {
     {"channel_table", ChannelTable},
     {"channel_table_editing", ChannelTableEditing},
     {"channel_table_filtered", ChannelTableFiltered},
+    {"channel_table_edit_menu", ChannelTableEditMenu},
 };
 
 } // namespace
