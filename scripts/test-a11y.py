@@ -191,13 +191,18 @@ CLONE_READ_FAILING = Case(
 )
 
 CHANNEL_TABLE = Case(
-    "channel table: a table, its column headers and each cell's text as the current cell moves",
+    "channel table: a table, its column headers, each cell's text as the current cell moves, "
+    "and its Undo naming the step",
     [
         Step("", ["Zelmora - NONAME.RDF frame"]),
         Step("ctrl+t", ["Channel Table - NONAME.RDF frame", "table with 85 rows 16 columns"]),
         Step("Down", ["1-02"]),
         # An empty memory's cells are empty: only the header is heard.
         Step("Right", ["Receive column header"]),
+        # A frequency typed into it; the table's own Edit menu names the step to undo.
+        Step(["F2", TYPE("146.52"), "Return"], ["table with 85 rows"]),
+        Step("alt+e", ["Undo Edit 1-02 Receive"]),
+        Step(["Escape", "Escape"], []),
         # The last row (the Sub VFO) is read whole, then each cell with its header.
         Step("ctrl+End", ["Simplex", "88.5", "023", "High"]),
         Step("Left", ["Paging column header", "None"]),
