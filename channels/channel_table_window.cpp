@@ -96,6 +96,7 @@ private:
              {key("Ctrl+Return"), key("Ctrl+Enter")},
              [this] { window_->fillFromCurrentCell(); },
              true,
+             true,
              true},
             {memory,
              QStringLiteral("&Edit memory..."),
@@ -117,12 +118,16 @@ private:
              QStringLiteral("Clo&se"),
              {key("Ctrl+W")},
              [this] { window_->close(); },
-             false},
+             false,
+             false,
+             true},
             {QStringLiteral("&Help"),
              QStringLiteral("&Channel table"),
              {key("F1")},
              [this] { platform::showHelpContext(window_, platform::help_context::kChannelTable); },
-             false},
+             false,
+             false,
+             true},
         };
         return setup;
     }

@@ -142,6 +142,20 @@ protected:
         if (editor == nullptr) {
             return false;
         }
+        // While a cell is in editing its keys are the editor's (Ctrl+V pastes into its text,
+        // Alt+Down opens its list): the table's keys would move, clear or paste memories under
+        // the value being typed. Help and closing the window stay. Enter, Ctrl+Enter and
+        // Escape are handled below.
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            const bool windowKey =
+                key.key() == Qt::Key_F1 ||
+                (key.key() == Qt::Key_W && key.modifiers() == Qt::ControlModifier);
+            if (!windowKey) {
+                event->accept();
+                return true;
+            }
+        }
         if (event->type() == QEvent::KeyPress) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (IsEnter(key)) {
@@ -389,7 +403,11 @@ TableWindow::TableWindow(TableWindowSetup setup, QWidget* parent)
         // the filter field undoes the typing there.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         action->setProperty("edits", entry.edits);
-        connect(action, &QAction::triggered, this, [run = entry.run] {
+        connect(action, &QAction::triggered, this, [this, run = entry.run, entry] {
+            if (view_->editing() && !entry.whileCellInEditing) {
+                QApplication::beep(); // a menu item chosen with a cell in editing
+                return;
+            }
             if (run) {
                 run();
             }

@@ -32,6 +32,9 @@ struct TableAction {
     std::function<void()> run;
     bool edits = true; // greyed while the table reads only
     bool separatorBefore = false;
+    // Runs with a cell in editing too (it takes the edited value, or leaves the rows alone);
+    // other items wait until the cell is committed or cancelled.
+    bool whileCellInEditing = false;
 };
 
 struct TableWindowSetup {

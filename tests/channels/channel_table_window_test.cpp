@@ -120,6 +120,33 @@ TEST_F(ChannelTableWindow, IsAResizableModelessWindowTitledAfterTheFile) {
     EXPECT_EQ(table->windowTitle(), QStringLiteral("Channel Table - OTHER.RDF"));
 }
 
+// While a cell is in editing its keys are the editor's: Ctrl+V pastes into the text, and Alt+Up
+// moves no memory (it leaves the cell as Up does), so what is typed lands in the memory it was
+// typed for. A row item chosen from the menu then does nothing.
+TEST_F(ChannelTableWindow, TheTableKeysWaitWhileACellIsInEditing) {
+    open();
+    go(4, TableColumn::Name);
+    type(QStringLiteral("NE"));
+    QApplication::clipboard()->setText(QStringLiteral("W"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(table()->editing());
+    EXPECT_EQ(documents_.history.undoName(), "");
+    key(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(cell(4, TableColumn::Name), QStringLiteral("NEW"));
+    EXPECT_EQ(cell(3, TableColumn::Name), QStringLiteral("R04"));
+    EXPECT_EQ(documents_.history.undoName(), "Edit 1-05 Name");
+
+    go(4, TableColumn::Name);
+    type(QStringLiteral("X"));
+    ASSERT_TRUE(table()->editing());
+    const RadioDocument before = documents_.currentDocument;
+    table()->action(QStringLiteral("Move &up"))->trigger();
+    table()->action(QStringLiteral("C&lear"))->trigger();
+    EXPECT_EQ(documents_.currentDocument, before);
+    EXPECT_TRUE(table()->editing());
+    key(Qt::Key_Escape);
+}
+
 // Typing starts editing the cell; Enter commits; the step is named after the cell.
 TEST_F(ChannelTableWindow, TypingAFrequencyAndEnterChangesTheDocument) {
     open();
