@@ -13,6 +13,11 @@ mkdir -p "$build_dir"
 build_dir=$(cd "$build_dir" && pwd)
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
+# The native build's packages for the icon renderer below, and the cross build's own (zip,
+# MinGW, Wine), also when Qt for Windows comes from the cache and windows-qt.sh installs nothing.
+bash scripts/install-deps.sh
+bash scripts/install-deps.sh --windows
+
 start=$(date +%s)
 qt_prefix=$(bash scripts/windows-qt.sh | tail -n 1)
 qt_done=$(date +%s)
