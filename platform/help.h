@@ -23,8 +23,8 @@ inline constexpr int kMerge = 110;
 inline constexpr int kEditVfo = 111;
 inline constexpr int kBankAllocation = 118;
 inline constexpr int kMenuEnables = 119;
-inline constexpr int kChannelTable = 120;   // not in the original help file
-inline constexpr int kImportChannels = 121; // not in the original help file either
+inline constexpr int kChannelTable = 120;   // a page of our own, beside the numbered ones
+inline constexpr int kImportChannels = 121; // a page of our own too
 } // namespace help_context
 
 void showHelpContents(QWidget* owner);

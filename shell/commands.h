@@ -17,7 +17,7 @@ inline constexpr int kOpen = 5;
 inline constexpr int kSave = 6;
 inline constexpr int kSaveAs = 7;
 inline constexpr int kPrint = 8;
-inline constexpr int kPrintPreview = 9; // not in the original menu: File > Print Preview
+inline constexpr int kPrintPreview = 9; // added to the menu: File > Print Preview
 inline constexpr int kExit = 101;
 inline constexpr int kHelpContents = 102;
 inline constexpr int kHelpSearch = 103;
@@ -37,15 +37,15 @@ inline constexpr int kPagingOptions = 116;
 inline constexpr int kAutodial = 117;
 inline constexpr int kImportChannels = 118;
 inline constexpr int kExportChannels = 119;
-inline constexpr int kVerifyRadio = 130; // not in the original menu: Radio > Verify radio
-// Not in the original menu: the Edit menu and Radio > Open backup.
+inline constexpr int kVerifyRadio = 130; // added to the menu: Radio > Verify radio
+// Added to the menu: the Edit menu and Radio > Open backup.
 inline constexpr int kUndo = 140;
 inline constexpr int kRedo = 141;
 inline constexpr int kOpenBackup = 142;
-// Not in the original menu: the recently used files in the File menu, the first to the fourth.
+// Added to the menu: the recently used files in the File menu, the first to the fourth.
 inline constexpr int kRecentFile1 = 151;
 inline constexpr int kRecentFile4 = 154;
-inline constexpr int kChannelTable = 143; // not in the original menu: Memory > Channel table
+inline constexpr int kChannelTable = 143; // added to the menu: Memory > Channel table
 inline constexpr int kReferenceCopy = 901;
 inline constexpr int kListDocument = 902;
 inline constexpr int kReferenceCompare = 903;
