@@ -5,8 +5,10 @@ _zelmora_cli_commands() {
     "$1" --help 2>/dev/null | sed -n '/^Commands:/,$ s/^  \([a-z][a-z0-9-]*\) .*/\1/p'
 }
 
+# The options a command declares, from the lines of its --help that begin with one (an option
+# named in the prose, as check names write's --accept-damaged, is not the command's).
 _zelmora_cli_options() {
-    "$1" "$2" --help 2>/dev/null | grep -o -- '--[a-z][a-z0-9-]*' | sort -u
+    "$1" "$2" --help 2>/dev/null | sed -n 's/^  \(--[a-z][a-z0-9-]*\).*/\1/p' | sort -u
     echo --help
 }
 
