@@ -62,11 +62,13 @@ complete_words() {
 }
 [ "$(complete_words zelmora-cli '')" = "$(sort <<<"$commands")" ] ||
     fail "completion of the command: $(complete_words zelmora-cli '' | tr '\n' ' ')"
+# A command's options are the lines of its --help that begin with one, and --help: exactly
+# those are offered (an option its prose names, as check names --accept-damaged, is not).
 for command in $commands; do
     offered=$(complete_words zelmora-cli "$command" file.rdf --)
-    for option in $("$cli" "$command" --help | grep -o -- '--[a-z][a-z0-9-]*' | sort -u); do
-        grep -qx -- "$option" <<<"$offered" || fail "completion of $command does not offer $option"
-    done
+    declared=$({ "$cli" "$command" --help | sed -n 's/^  \(--[a-z][a-z0-9-]*\).*/\1/p'; echo --help; } | sort -u)
+    [ "$offered" = "$declared" ] ||
+        fail "completion of $command offers $(tr '\n' ' ' <<<"$offered")instead of $(tr '\n' ' ' <<<"$declared")"
 done
 [ "$(complete_words zelmora-cli edit file.rdf 1-05 --offset '' | tr '\n' ' ')" = "minus none plus tx " ] ||
     fail "completion of --offset's values"
