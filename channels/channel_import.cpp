@@ -76,7 +76,6 @@ std::optional<CsvNote> StoreRow(RadioDocument& work, const ChannelRowPlan& row, 
         }
         return CsvNote{row.line, column, reason, {}};
     }
-    fate.edit = entered.edit;
     for (const ChannelEditMessage& shown : outcome.messages) {
         fate.warnings.push_back({row.line, "Offset", shown.message.text, shown.message.text});
     }

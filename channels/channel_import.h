@@ -52,9 +52,6 @@ struct ImportRowFate {
     int channel = 0; // with Stored
     std::optional<CsvNote> refusal;
     std::vector<CsvNote> warnings; // with Stored
-    // With Stored: what the edit dialog's fields hold before OK (TypeChannelEdit of the row's
-    // change), as ApplyChannelEdit stores it.
-    ChannelEdit edit;
 };
 
 struct ChannelImportResult {

@@ -1,13 +1,15 @@
 #include "channels/channel_table_cells.h"
 
+#include "model/channel_fields.h"
 #include "model/channel_numbering.h"
 #include "model/channel_value_texts.h"
 #include "model/cp1252.h"
 #include "model/frequency_text.h"
 #include "model/memory_channel.h"
+#include "model/text_util.h"
 #include "model/tone_tables.h"
 
-#include <cstdio>
+#include <string>
 
 namespace zelmora::channels {
 namespace {
@@ -31,25 +33,16 @@ QString Text(std::string_view text) {
 }
 
 QString ToneText(int index) {
-    const int tenths = CtcssToneTable[static_cast<std::size_t>(index)];
-    return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+    return Text(CtcssToneText(index));
 }
 
 QString DcsText(int index) {
-    return QStringLiteral("%1").arg(DcsCodeTable[static_cast<std::size_t>(index)], 3, 10,
-                                    QLatin1Char('0'));
+    return Text(DcsCodeText(index));
 }
 
 // The tone marks as the channel list writes them: "E" encode, "ED" encode and decode.
 constexpr std::array<std::string_view, 3> kToneMarks{"", " E", " ED"};
 constexpr std::string_view kDcsOnMark = " On";
-
-QString TrimmedRight(QString text) {
-    while (text.endsWith(QLatin1Char(' '))) {
-        text.chop(1);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -176,8 +169,11 @@ QString CellText(const RadioDocument& document, int channel, TableColumn column)
         return Text(TuneStepTexts[static_cast<std::size_t>(ShownTuneStep(record->tuneStep()))]);
     case TableColumn::Power:
         return Text(PowerTexts[static_cast<std::size_t>(record->power())]);
-    case TableColumn::Name:
-        return TrimmedRight(QString::fromStdString(record->alphaTag()));
+    case TableColumn::Name: {
+        std::string tag = record->alphaTag();
+        TrimTrailingBlanks(tag);
+        return QString::fromStdString(tag);
+    }
     case TableColumn::Display:
     case TableColumn::Skip:
     case TableColumn::Mask:
