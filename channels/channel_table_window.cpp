@@ -6,6 +6,7 @@
 #include "channels/print_memories.h"
 #include "model/bank_table.h"
 #include "model/channel_numbering.h"
+#include "model/channel_operations.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -215,16 +216,19 @@ private:
         changed();
     }
 
-    void copy() {
-        const CopiedRows copied = actions_.copy(selectedChannels());
+    void copy() { copy(selectedChannels()); }
+
+    bool copy(const std::vector<int>& channels) {
+        const CopiedRows copied = actions_.copy(channels);
         if (copied.rows == 0) {
             platform::beep();
-            return;
+            return false;
         }
         auto* data = new QMimeData;
         data->setText(QString::fromStdString(copied.text));
         data->setData(kCsvMime, QByteArray::fromStdString(copied.csv));
         QGuiApplication::clipboard()->setMimeData(data);
+        return true;
     }
 
     void paste() {
@@ -246,12 +250,18 @@ private:
         changed();
     }
 
+    // Only what is cleared goes to the clipboard (memory 1 and the scan limits stay where they
+    // are), so that pasting the cut rows does not put a second copy of them elsewhere.
     void cut() {
         if (!editable()) {
             return;
         }
-        copy();
-        actions_.clear(selectedChannels(), "Cut");
+        std::vector<int> channels = selectedChannels();
+        std::erase_if(channels, [](int channel) { return !CanClearChannel(channel); });
+        if (!copy(channels)) {
+            return;
+        }
+        actions_.clear(channels, "Cut");
         changed();
     }
 

@@ -18,8 +18,12 @@ constexpr std::uint8_t kBlankUninterpreted = 0x01;
 
 } // namespace
 
+bool CanClearChannel(int channel) {
+    return channel >= 2 && channel <= kLastMemory;
+}
+
 void ClearChannel(RadioDocument& document, int channel) {
-    if (channel < 2 || channel > kLastMemory) {
+    if (!CanClearChannel(channel)) {
         return;
     }
     const auto record = *ChannelRecord(document, channel);

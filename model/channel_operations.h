@@ -9,6 +9,8 @@ namespace zelmora {
 // record (145.000 MHz, not programmed, tone 88.5 Hz, tag " CH%2d"), clears the in-use and skip
 // bits and empties the channel's name and comment.
 void ClearChannel(RadioDocument& document, int channel);
+// Whether ClearChannel clears `channel`.
+bool CanClearChannel(int channel);
 
 // Exchanges the records, in-use bits and skip states; the name and comment entries move too
 // when both are memories. Nothing happens when either number has no record.

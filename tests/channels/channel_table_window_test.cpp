@@ -307,6 +307,14 @@ TEST_F(ChannelTableWindow, ClipboardAndMoveKeys) {
     EXPECT_EQ(cell(5, TableColumn::Receive), QString());
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("R06")));
     EXPECT_EQ(documents_.history.undoName(), "Cut 1 channel");
+
+    // Memory 1 is never cleared, so a cut leaves it out of the clipboard too.
+    table->selectRows({0, 1});
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(cell(0, TableColumn::Name), QStringLiteral("R01"));
+    EXPECT_EQ(cell(1, TableColumn::Receive), QString());
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QStringLiteral("R01")));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("R02")));
 }
 
 TEST_F(ChannelTableWindow, SortMemoriesAsksFrequencyOrName) {
