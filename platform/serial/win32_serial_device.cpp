@@ -15,9 +15,17 @@ struct Win32SerialDevice::Handles {
     OVERLAPPED transfer{}; // one read or write at a time, waited for at once
     std::unique_ptr<QWinEventNotifier> notifier;
     std::unique_ptr<QTimer> pollTimer; // instead of the notifier where waits fail
+    int quietPolls = 0;                // polls in a row that found nothing to read
 };
 
 namespace {
+
+// Polling looks every millisecond while bytes come and go, as the echoes of a transfer need, and
+// every 20 ms once the line has been quiet for a while, so that an open port left idle does not
+// wake the processor a thousand times a second.
+constexpr int kBusyPollMilliseconds = 1;
+constexpr int kIdlePollMilliseconds = 20;
+constexpr int kQuietPollsBeforeIdle = 200;
 
 QString SystemMessage(DWORD code) {
     wchar_t* text = nullptr;
@@ -248,6 +256,7 @@ qint64 Win32SerialDevice::write(const char* data, qint64 size) {
         return -1;
     }
     Handles& h = *handles_;
+    pollBusy(); // the answer to what goes out is awaited at once
     ::ResetEvent(h.transfer.hEvent);
     DWORD done = 0;
     if (!Complete(h.port, h.transfer,
@@ -323,7 +332,8 @@ void Win32SerialDevice::startPolling() {
     h.notifier.reset();
     h.pollTimer = std::make_unique<QTimer>();
     h.pollTimer->setTimerType(Qt::PreciseTimer);
-    h.pollTimer->setInterval(1);
+    h.pollTimer->setInterval(kBusyPollMilliseconds);
+    h.quietPolls = 0;
     QObject::connect(h.pollTimer.get(), &QTimer::timeout, [this] { poll(); });
     h.pollTimer->start();
 }
@@ -338,8 +348,22 @@ void Win32SerialDevice::poll() {
     if (errors & (CE_FRAME | CE_RXPARITY | CE_OVERRUN | CE_RXOVER | CE_BREAK)) {
         ++lineErrors_;
     }
-    if (status.cbInQue > 0 && readyRead_ && !blocked_) {
-        readyRead_();
+    if (status.cbInQue > 0) {
+        pollBusy();
+        if (readyRead_ && !blocked_) {
+            readyRead_();
+        }
+    } else if (handles_->quietPolls < kQuietPollsBeforeIdle &&
+               ++handles_->quietPolls == kQuietPollsBeforeIdle) {
+        handles_->pollTimer->setInterval(kIdlePollMilliseconds);
+    }
+}
+
+void Win32SerialDevice::pollBusy() {
+    Handles& h = *handles_;
+    h.quietPolls = 0;
+    if (h.pollTimer && h.pollTimer->interval() != kBusyPollMilliseconds) {
+        h.pollTimer->setInterval(kBusyPollMilliseconds);
     }
 }
 

@@ -87,6 +87,8 @@ private:
     void countLineErrors();
     void startPolling();
     void poll();
+    // Bytes came or went: polling looks every millisecond again.
+    void pollBusy();
 
     std::unique_ptr<Handles> handles_;
     QString name_;
