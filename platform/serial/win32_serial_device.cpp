@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWinEventNotifier>
 #include <algorithm>
+#include <optional>
 #include <windows.h>
 
 namespace zelmora::platform {
@@ -42,6 +43,20 @@ QString DevicePath(const QString& name) {
     // COM10 and above are reachable only through the device namespace; COM1 to COM9 work both
     // ways.
     return name.startsWith(QLatin1String("\\\\")) ? name : QStringLiteral("\\\\.\\") + name;
+}
+
+// What waits to be read, counting a line error (framing, parity, overrun, break) the driver
+// reports with it; none when the device has gone.
+std::optional<COMSTAT> ReadStatus(HANDLE port, unsigned long& lineErrors) {
+    DWORD errors = 0;
+    COMSTAT status{};
+    if (!::ClearCommError(port, &errors, &status)) {
+        return std::nullopt;
+    }
+    if (errors & (CE_FRAME | CE_RXPARITY | CE_OVERRUN | CE_RXOVER | CE_BREAK)) {
+        ++lineErrors;
+    }
+    return status;
 }
 
 // Waits for an overlapped call that did not complete at once; false when it failed.
@@ -228,16 +243,12 @@ qint64 Win32SerialDevice::read(char* data, qint64 size) {
         return -1;
     }
     Handles& h = *handles_;
-    DWORD errors = 0;
-    COMSTAT status{};
-    if (!::ClearCommError(h.port, &errors, &status)) {
+    const std::optional<COMSTAT> status = ReadStatus(h.port, lineErrors_);
+    if (!status) {
         fail(ResourceError);
         return -1;
     }
-    if (errors & (CE_FRAME | CE_RXPARITY | CE_OVERRUN | CE_RXOVER | CE_BREAK)) {
-        ++lineErrors_;
-    }
-    const DWORD wanted = static_cast<DWORD>(std::min<qint64>(size, status.cbInQue));
+    const DWORD wanted = static_cast<DWORD>(std::min<qint64>(size, status->cbInQue));
     if (wanted == 0) {
         return 0;
     }
@@ -289,12 +300,7 @@ void Win32SerialDevice::readAll() {
 }
 
 void Win32SerialDevice::countLineErrors() {
-    DWORD errors = 0;
-    COMSTAT status{};
-    if (::ClearCommError(handles_->port, &errors, &status) &&
-        (errors & (CE_FRAME | CE_RXPARITY | CE_OVERRUN | CE_RXOVER | CE_BREAK))) {
-        ++lineErrors_;
-    }
+    ReadStatus(handles_->port, lineErrors_);
 }
 
 void Win32SerialDevice::armEventWait() {
@@ -339,16 +345,12 @@ void Win32SerialDevice::startPolling() {
 }
 
 void Win32SerialDevice::poll() {
-    DWORD errors = 0;
-    COMSTAT status{};
-    if (!::ClearCommError(handles_->port, &errors, &status)) {
+    const std::optional<COMSTAT> status = ReadStatus(handles_->port, lineErrors_);
+    if (!status) {
         fail(ResourceError);
         return;
     }
-    if (errors & (CE_FRAME | CE_RXPARITY | CE_OVERRUN | CE_RXOVER | CE_BREAK)) {
-        ++lineErrors_;
-    }
-    if (status.cbInQue > 0) {
+    if (status->cbInQue > 0) {
         pollBusy();
         if (readyRead_ && !blocked_) {
             readyRead_();
