@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -70,15 +71,21 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
+// Typed numbers always take a decimal point: from_chars ignores the locale the toolkit sets from
+// the environment, where strtod would read "88.5" as 88 under a comma locale.
 std::optional<double> Number(std::string_view text) {
-    try {
-        std::size_t used = 0;
-        const std::string s(text);
-        const double value = std::stod(s, &used);
-        return used == s.size() ? std::optional<double>(value) : std::nullopt;
-    } catch (...) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
         return std::nullopt;
     }
+    text.remove_prefix(first);
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [used, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && used == end ? std::optional<double>(value) : std::nullopt;
 }
 
 } // namespace
@@ -198,21 +205,35 @@ const std::vector<std::string>& ChoiceTexts(ChannelField field) {
 
 std::optional<int> ParseChoice(ChannelField field, std::string_view text) {
     const std::vector<std::string>& items = ChoiceTexts(field);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string& item = items[i];
-        bool match = false;
-        if (field == ChannelField::Tone || field == ChannelField::Step) {
-            const auto wanted = Number(text);
-            const auto leading = Number(item.substr(0, item.find(' ')));
-            match = wanted && leading && std::abs(*wanted - *leading) < 1e-6;
-        } else if (field == ChannelField::Dcs) {
-            const auto wanted = Number(text);
-            const auto code = Number(item);
-            match = wanted && code && *wanted == *code && text.find('.') == std::string::npos;
-        } else {
-            match = Folded(item) == Folded(text);
+    if (field == ChannelField::Tone || field == ChannelField::Step) {
+        const auto wanted = Number(text);
+        if (!wanted) {
+            return std::nullopt;
         }
-        if (match) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string& item = items[i];
+            const auto leading = Number(std::string_view(item).substr(0, item.find(' ')));
+            if (leading && std::abs(*wanted - *leading) < 1e-6) {
+                return static_cast<int>(i);
+            }
+        }
+        return std::nullopt;
+    }
+    if (field == ChannelField::Dcs) {
+        const auto wanted = Number(text);
+        if (!wanted || text.find('.') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (Number(items[i]) == wanted) {
+                return static_cast<int>(i);
+            }
+        }
+        return std::nullopt;
+    }
+    const std::string folded = Folded(text);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (Folded(items[i]) == folded) {
             return static_cast<int>(i);
         }
     }
