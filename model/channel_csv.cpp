@@ -275,7 +275,8 @@ std::optional<int> DcsIndexOf(std::string_view text) {
     if (!d || text.find_first_of(".,") != std::string_view::npos || d->scaled > 1000) {
         return std::nullopt;
     }
-    return ParseDcsCode(std::to_string(d->scaled));
+    const int index = FindDcsIndex(static_cast<int>(d->scaled));
+    return index < 0 ? std::nullopt : std::optional<int>(index);
 }
 
 // What the shift box reads for a shift of `units` typed in megahertz.

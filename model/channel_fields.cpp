@@ -146,14 +146,6 @@ std::string TuneStepKhzText(int index) {
     return text;
 }
 
-std::optional<int> ParseCtcssTone(std::string_view hertz) {
-    return ParseChoice(ChannelField::Tone, hertz);
-}
-
-std::optional<int> ParseDcsCode(std::string_view digits) {
-    return ParseChoice(ChannelField::Dcs, digits);
-}
-
 namespace {
 
 std::vector<std::string> BuildChoiceTexts(ChannelField field) {
@@ -221,15 +213,12 @@ std::optional<int> ParseChoice(ChannelField field, std::string_view text) {
     }
     if (field == ChannelField::Dcs) {
         const auto wanted = Number(text);
-        if (!wanted || text.find('.') != std::string_view::npos) {
+        if (!wanted || text.find('.') != std::string_view::npos || *wanted < 0 || *wanted > 1000 ||
+            *wanted != std::floor(*wanted)) {
             return std::nullopt;
         }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (Number(items[i]) == wanted) {
-                return static_cast<int>(i);
-            }
-        }
-        return std::nullopt;
+        const int index = FindDcsIndex(static_cast<int>(*wanted));
+        return index < 0 ? std::nullopt : std::optional<int>(index);
     }
     const std::string folded = Folded(text);
     for (std::size_t i = 0; i < items.size(); ++i) {

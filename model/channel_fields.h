@@ -87,8 +87,6 @@ std::vector<const ChannelFieldInfo*> EditableFields();
 std::string CtcssToneText(int index);   // "88.5"; "" outside the table
 std::string DcsCodeText(int index);     // "023"; "" outside the table
 std::string TuneStepKhzText(int index); // "12.50" (two decimals), as the CSV writes it
-std::optional<int> ParseCtcssTone(std::string_view hertz); // "88.5", "88.50": index
-std::optional<int> ParseDcsCode(std::string_view digits);  // "023", "23": index
 
 // The items a choice field lists in the edit dialog ("67.0" ..., "023" ..., "None" ...).
 const std::vector<std::string>& ChoiceTexts(ChannelField field);

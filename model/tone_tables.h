@@ -26,5 +26,7 @@ inline constexpr int kDefaultToneIndex = 8;
 
 // The index of the first entry equal to `tenthsOfHertz`, or -1.
 int FindToneIndex(int tenthsOfHertz);
+// The index of `code` (023 is 23) in the DCS table, or -1.
+int FindDcsIndex(int code);
 
 } // namespace zelmora

@@ -219,5 +219,14 @@ TEST(ToneTables, FindToneIndex) {
     EXPECT_EQ(DcsCodeTable.back(), 754);
 }
 
+TEST(ToneTables, FindDcsIndexFindsEveryCodeAndNothingBetween) {
+    for (std::size_t i = 0; i < DcsCodeTable.size(); ++i) {
+        EXPECT_EQ(FindDcsIndex(DcsCodeTable[i]), static_cast<int>(i)) << DcsCodeTable[i];
+    }
+    for (const int code : {0, 22, 24, 27, 753, 755, 1000, -23}) {
+        EXPECT_EQ(FindDcsIndex(code), -1) << code;
+    }
+}
+
 } // namespace
 } // namespace zelmora
