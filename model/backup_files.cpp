@@ -3,7 +3,6 @@
 #include "model/channel_summary.h"
 #include "model/file_io.h"
 #include "model/path_text.h"
-#include "model/rdf_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,11 +33,6 @@ bool NewerFirst(const BackupName& a, const BackupName& b) {
     if (a.stamp != b.stamp)
         return a.stamp > b.stamp;
     return a.sequence > b.sequence;
-}
-
-// The first line of a sink's message: "Cannot create file" and the like.
-std::string FirstLine(const std::string& text) {
-    return text.substr(0, text.find('\n'));
 }
 
 } // namespace
@@ -131,19 +125,10 @@ BackupResult WriteBackup(const RadioDocument& document, const std::filesystem::p
     // As a save writes it, with the channel summaries made from the image.
     RadioDocument saved = document;
     BuildChannelSummaries(saved);
-    CollectingMessageSink sink;
-    if (!WriteRadioDataFile(sink, saved, file)) {
-        // The message is "Error writing file:" (or "Cannot create file:"), the path, and on its
-        // third line the system's cause: the cause is what the warning needs.
-        const auto messages = sink.messages();
-        const std::string text = messages.empty() ? std::string() : messages[0];
-        const std::size_t causeLine = text.find('\n', text.find('\n') + 1);
-        result.reason = causeLine != std::string::npos ? text.substr(causeLine + 1)
-                        : messages.empty()             ? "the file could not be written"
-                                                       : FirstLine(text);
-        if (result.reason.ends_with(':')) {
-            result.reason = "the file could not be written";
-        }
+    const SaveResult written = SaveFileReplacing(file, saved.bytes());
+    if (!written.ok()) {
+        // The system's cause is what the warning needs, not a save's "Error writing file:".
+        result.reason = written.reason.empty() ? "the file could not be written" : written.reason;
         return result;
     }
     result.file = file;

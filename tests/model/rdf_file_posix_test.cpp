@@ -148,6 +148,27 @@ TEST_F(RdfFileTest, ABackupThatCannotBeWrittenSaysWhy) {
                   ": File too large.");
 }
 
+// No file can be opened, so no new file is made beside the backup's name: the warning still
+// gives the system's cause.
+TEST_F(RdfFileTest, ABackupThatCannotBeCreatedSaysWhy) {
+    fs::create_directories(PathOf("backups"));
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limited), 0);
+    const BackupResult result = WriteBackup(NewDocument(), PathOf("backups"), BackupDirection::Read,
+                                            {2026, 12, 31, 1, 2, 3});
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(BackupWarning(PathOf("backups"), result.reason),
+              "The backup could not be written to " + PathOf("backups").string() +
+                  ": Too many open files.");
+}
+
 TEST_F(RdfFileTest, ShortWriteReportsTheErrorRemovesTheTemporaryAndKeepsTheOldFile) {
     const std::vector<std::uint8_t> old{1, 2, 3};
     const auto path = WriteBytes("rig.rdf", old);
