@@ -79,9 +79,7 @@ bool CloneReader::receiveStep() {
         }
         // A line error the driver counted with the last bytes spoils the image even when the
         // checksum byte matches: those bytes came in with this one, before any check ran.
-        if (port_.takeLineError()) {
-            state_ = State::WaitingForFirstByte;
-            endAndMaybeRetry(kBadReceiveData);
+        if (checkLineError()) {
             return true;
         }
         if (byte == CloneChecksum(image_)) {
@@ -109,12 +107,13 @@ bool CloneReader::receiveStep() {
     return true;
 }
 
-void CloneReader::checkLineError() {
+bool CloneReader::checkLineError() {
     if (!port_.takeLineError() || state_ == State::WaitingForFirstByte) {
-        return;
+        return false;
     }
     state_ = State::WaitingForFirstByte;
     endAndMaybeRetry(kBadReceiveData);
+    return true;
 }
 
 } // namespace zelmora::link

@@ -44,7 +44,8 @@ public:
 private:
     bool receiveStep();
     void receiveAll();
-    void checkLineError();
+    // Ends the transfer (to retry) on a line error in the middle of an image; true when it did.
+    bool checkLineError();
 
     CloneImage image_;
     State state_ = State::WaitingForFirstByte;
