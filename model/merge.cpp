@@ -105,18 +105,10 @@ bool BuildRecord(MemoryChannel record, const MergeSummary& s) {
     return transmitKept;
 }
 
-bool AnotherMemoryHasPriority(const RadioDocument& document, int channel) {
-    for (int other = kFirstMemory; other <= kLastMemory; ++other) {
-        if (other != channel && ChannelAt(document, other)->priority()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-int PriorityChannel(const RadioDocument& document) {
+// The first memory other than `except` with the priority mark, or 0.
+int PriorityChannel(const RadioDocument& document, int except = 0) {
     for (int channel = kFirstMemory; channel <= kLastMemory; ++channel) {
-        if (ChannelAt(document, channel)->priority()) {
+        if (channel != except && ChannelAt(document, channel)->priority()) {
             return channel;
         }
     }
@@ -224,7 +216,7 @@ MergeResult MergeMemories(RadioDocument& destination, const MergeSource& source,
         if (!whole.empty()) {
             std::copy(whole.begin(), whole.end(), record->bytes().begin());
             // The first priority channel wins: one the document has, else the first merged.
-            if (record->priority() && AnotherMemoryHasPriority(destination, d)) {
+            if (record->priority() && PriorityChannel(destination, d) != 0) {
                 record->setPriority(false);
                 result.priorityDropped.push_back(d);
             }
