@@ -38,7 +38,7 @@ int RunDiff(const Arguments& arguments, CommandIo& io) {
         return kExitUsage;
     }
     ListingOutput output(arguments, io);
-    if (!output.writable()) {
+    if (!output.writable(files)) {
         return kExitUsage;
     }
     const std::vector<std::string> lines = DiffDocuments(a, b);

@@ -34,7 +34,7 @@ int RunDump(const Arguments& arguments, CommandIo& io) {
         return kExitFailure;
     }
     ListingOutput listing(arguments, io);
-    if (!listing.writable()) {
+    if (!listing.writable({args[0]})) {
         return kExitFailure;
     }
     for (const auto& line : ListDocumentLines(document)) {

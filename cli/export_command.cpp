@@ -60,6 +60,12 @@ int RunExport(const Arguments& arguments, CommandIo& io) {
         return kExitSuccess;
     }
     const auto path = PathFromUtf8(out);
+    // The CSV replaces what is at OUT: never, even with --force, the radio data file exported.
+    if (NameTheSameFile(PathFromUtf8(source.input), path)) {
+        io.err << "zelmora-cli export: " << PrintableText(out)
+               << " is the file being exported; the CSV would replace it\n";
+        return kExitFailure;
+    }
     if (RefusesToReplace(path, out, force, io.err)) {
         return kExitFailure;
     }

@@ -34,7 +34,7 @@ int RunList(const Arguments& arguments, CommandIo& io) {
         return kExitFailure;
     }
     ListingOutput output(arguments, io);
-    if (!output.writable()) {
+    if (!output.writable({args[0]})) {
         return kExitFailure;
     }
     const auto listing = BuildMemoryListing(document, PathToUtf8(path.filename()));

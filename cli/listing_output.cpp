@@ -15,8 +15,19 @@ ListingOutput::ListingOutput(const Arguments& args, CommandIo& io)
     }
 }
 
-bool ListingOutput::writable() const {
-    return !file_ || !RefusesToReplace(PathFromUtf8(*file_), *file_, force_, io_.err);
+bool ListingOutput::writable(const std::vector<std::string>& inputs) const {
+    if (!file_) {
+        return true;
+    }
+    // Not even --force lets the text replace the file it lists.
+    for (const std::string& input : inputs) {
+        if (NameTheSameFile(PathFromUtf8(input), PathFromUtf8(*file_))) {
+            io_.err << "zelmora-cli: " << PrintableText(*file_)
+                    << " is the file being read; the listing would replace it\n";
+            return false;
+        }
+    }
+    return !RefusesToReplace(PathFromUtf8(*file_), *file_, force_, io_.err);
 }
 
 int ListingOutput::finish(int exitCode, int failureCode) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace zelmora::cli {
 
@@ -15,8 +16,9 @@ class ListingOutput {
 public:
     ListingOutput(const Arguments& args, CommandIo& io);
 
-    // False after saying why when FILE exists and may not be replaced.
-    bool writable() const;
+    // False after saying why when FILE is one of `inputs` (the radio data files the listing is
+    // made from), or exists and may not be replaced.
+    bool writable(const std::vector<std::string>& inputs) const;
     std::ostream& out() { return file_ ? static_cast<std::ostream&>(buffer_) : io_.out; }
     // Writes FILE and returns `exitCode`; `failureCode` after the message when it cannot.
     int finish(int exitCode, int failureCode = kExitFailure);

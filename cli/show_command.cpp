@@ -151,7 +151,7 @@ int RunShow(const Arguments& arguments, CommandIo& io) {
         return kExitFailure;
     }
     ListingOutput output(arguments, io);
-    if (!output.writable()) {
+    if (!output.writable({args[0]})) {
         return kExitFailure;
     }
     bool first = true;

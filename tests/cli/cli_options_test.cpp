@@ -209,6 +209,39 @@ TEST_F(CliOptions, ListingsGoToStandardOutputOrAFile) {
     }
 }
 
+// A listing or an export never replaces a radio data file it reads, not even with --force,
+// however the name is written.
+TEST_F(CliOptions, AListingOrExportNeverReplacesItsOwnInput) {
+    const QString other = path("other.rdf");
+    ASSERT_EQ(run({"new", other}).exitCode, 0);
+    ASSERT_EQ(run({"edit", other, "3", "--rx", "145.5"}).exitCode, 0);
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"diff", "{file}", other, "--output", "{file}", "--force"},
+         "is the file being read; the listing would replace it"},
+        {{"diff", "{file}", "other.rdf", "--output", other, "--force"},
+         "is the file being read; the listing would replace it"},
+        {{"list", "radio.rdf", "--output", "./radio.rdf", "--force"},
+         "zelmora-cli: ./radio.rdf is the file being read; the listing would replace it"},
+        {{"export", "{file}", "radio.rdf", "--force"},
+         "zelmora-cli export: radio.rdf is the file being exported; the CSV would replace it"},
+    };
+    const std::string file = ReadAll(file_);
+    const std::string otherBefore = ReadAll(other);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun ran = run(c.args);
+        EXPECT_NE(ran.exitCode, 0);
+        EXPECT_TRUE(Contains(ran.err, c.message)) << ran.err;
+        EXPECT_EQ(ran.out, "");
+        EXPECT_EQ(ReadAll(file_), file);
+        EXPECT_EQ(ReadAll(other), otherBefore);
+    }
+}
+
 } // namespace
 
 // The usage lines are written from the option declarations; scripts rely on the syntax they
