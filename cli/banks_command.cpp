@@ -66,9 +66,6 @@ int RunBanks(const Arguments& arguments, CommandIo& io) {
     }
     DocumentOutput target = DocumentOutputOf(arguments, operands.front());
     const std::optional<std::string> set = arguments.value("set");
-    if (target.output == "-") {
-        return UsageError(kBanks, io, kNoStandardOutputRdf);
-    }
     if (!set && (target.output || target.force)) {
         return UsageError(kBanks, io, "--output and --force go with --set");
     }

@@ -25,10 +25,6 @@ struct DocumentOutput {
     std::shared_ptr<platform::FileLock> lock;
 };
 
-// The usage problem of '-' where a radio data file is to be written (new FILE, --output, read).
-inline constexpr const char* kNoStandardOutputRdf =
-    "a radio data file is not written to standard output ('-'): name a file";
-
 // `input` with the --output and --force of `arguments`.
 DocumentOutput DocumentOutputOf(const Arguments& arguments, std::string input);
 

@@ -109,9 +109,6 @@ int RunEdit(const Arguments& arguments, CommandIo& io) {
     if (const char* missing = operands.missing()) {
         return UsageError(kEdit, io, missing);
     }
-    if (target.output == "-") {
-        return UsageError(kEdit, io, kNoStandardOutputRdf);
-    }
 
     RadioDocument document;
     if (!LockInputForChange(target, io) || !LoadInput(target, document, io)) {

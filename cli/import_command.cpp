@@ -161,9 +161,6 @@ int RunImport(const Arguments& arguments, CommandIo& io) {
     if (const char* missing = operands.missing()) {
         return UsageError(kImport, io, missing);
     }
-    if (target.output == "-") {
-        return UsageError(kImport, io, kNoStandardOutputRdf);
-    }
     options.allowAnyFrequency = allowAny || AllowAnyFrequencySetting();
 
     RadioDocument document;

@@ -55,9 +55,6 @@ int RunMerge(const Arguments& arguments, CommandIo& io) {
     const std::optional<std::string> key = arguments.value("key");
     const bool hamOnly = arguments.has("ham-only");
     const bool overwrite = arguments.has("overwrite");
-    if (target.output == "-") {
-        return UsageError(kMerge, io, kNoStandardOutputRdf);
-    }
 
     RadioDocument document;
     if (!LockInputForChange(target, io) || !LoadInputOfTwo(target.input, document, io)) {

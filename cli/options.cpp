@@ -13,7 +13,8 @@ const Option& PortOption() {
 }
 const Option& TraceOption() {
     static const Option option{"trace", OptionValue::FileName, "FILE",
-                               "write every byte of the line, with its time, into FILE"};
+                               "write every byte of the line, with its time, into FILE",
+                               "--trace writes a file, not standard output ('-')"};
     return option;
 }
 const Option& ForceOption() {
@@ -28,11 +29,12 @@ const Option& NoBackupOption() {
 }
 const Option& OutputOption() {
     static const Option option{"output", OptionValue::FileName, "OUT.rdf",
-                               "write the changed document to OUT, not over FILE"};
+                               "write the changed document to OUT, not over FILE",
+                               kNoStandardOutputRdf};
     return option;
 }
 const Option& ListingOutputOption() {
-    static const Option option{"output", OptionValue::FileName, "FILE",
+    static const Option option{"output", OptionValue::FileOrStandardOutput, "FILE",
                                "write the lines into FILE instead of standard output\n"
                                "('-': standard output; an existing FILE needs --force)"};
     return option;
@@ -78,6 +80,26 @@ const Option& Declared(const std::vector<OptionGroup>& groups, std::string_view 
         std::abort();
     }
     return *option;
+}
+
+// Empty when `value` may be the option's file.
+std::string FileNameProblem(const Option& option, const std::string& value) {
+    const std::string spelled = "--" + option.name;
+    if (value.empty()) {
+        return spelled + " needs a file name";
+    }
+    if (value == "-") {
+        if (option.value == OptionValue::FileOrStandardOutput) {
+            return {};
+        }
+        return option.dashProblem.empty() ? spelled + " takes a file name, not '-'"
+                                          : option.dashProblem;
+    }
+    if (value.starts_with("-")) {
+        return spelled + " takes a file name, not '" + value +
+               "' (for a file of that name write ./" + value + ")";
+    }
+    return {};
 }
 
 std::string Spelled(const Option& option) {
@@ -149,13 +171,14 @@ struct ArgumentReader {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                problem(spelled + (option->value == OptionValue::FileName ? " needs a file name"
-                                                                          : " needs a value"));
+                problem(spelled + (option->value == OptionValue::Text ? " needs a value"
+                                                                      : " needs a file name"));
                 continue;
             }
-            if (option->value == OptionValue::FileName && value.starts_with("-") && value != "-") {
-                problem(spelled + " takes a file name, not '" + value +
-                        "' (for a file of that name write ./" + value + ")");
+            if (option->value != OptionValue::Text) {
+                if (const std::string refused = FileNameProblem(*option, value); !refused.empty()) {
+                    problem(refused);
+                }
             }
             out.given_.emplace_back(option->name, std::move(value));
         }

@@ -20,8 +20,9 @@ namespace zelmora::cli {
 enum class OptionValue {
     None,     // a switch
     Text,     // any text, also one that begins with "-"
-    FileName, // a file: a name that begins with "-" (other than "-" itself) is refused as a
-              // mistyped option, which would otherwise quietly become a file of that name
+    FileName, // a file: an empty name is refused, and so is one that begins with "-" (as a
+              // mistyped option, which would otherwise quietly become a file of that name)
+    FileOrStandardOutput, // the same, except that "-" names standard output
 };
 
 struct Option {
@@ -29,7 +30,13 @@ struct Option {
     OptionValue value = OptionValue::None;
     std::string valueName; // in the usage: "FILE", "N"; empty for a switch
     std::string help;      // its line in --help; a line break continues under the first line
+    // For a FileName: the usage problem of "-"; empty for "--NAME takes a file name, not '-'".
+    std::string dashProblem = {};
 };
+
+// The usage problem of '-' where a radio data file is to be written (new FILE, --output, read).
+inline constexpr const char* kNoStandardOutputRdf =
+    "a radio data file is not written to standard output ('-'): name a file";
 
 // The options several commands share, declared here once (functions: the commands' own tables
 // are built while the program starts, in no fixed order between files).

@@ -32,7 +32,8 @@ const Command kPrint{
     "of every channel across landscape pages, each page headed by the file name, the date\n"
     "and its number.\n",
     {{"",
-      {{"pdf", OptionValue::FileName, "OUT.pdf", "the PDF file to write"},
+      {{"pdf", OptionValue::FileName, "OUT.pdf", "the PDF file to write",
+        "--pdf writes a file, not standard output ('-')"},
        {"copies", OptionValue::Text, "N", "how many copies, 1 to 999 (default 1)"},
        {"table", OptionValue::None, "", "print the channel table instead of the listing"}}}},
     "",
@@ -60,9 +61,6 @@ int RunPrint(const Arguments& arguments, CommandIo& io) {
     const std::string pdf = arguments.value("pdf").value_or("");
     if (pdf.empty()) {
         return UsageError(kPrint, io, "--pdf OUT.pdf is needed");
-    }
-    if (pdf == "-") {
-        return UsageError(kPrint, io, "--pdf writes a file, not standard output ('-')");
     }
     RadioDocument document;
     if (!LoadInput(input, document, io)) {

@@ -81,6 +81,16 @@ TEST_F(CliOptions, ALineThatDoesNotReadIsAUsageErrorAndChangesNothing) {
         {{"read", "--port", "/dev/null", "-"},
          "a radio data file is not written to standard output"},
         {{"print", "{file}", "--pdf", "-"}, "--pdf writes a file, not standard output ('-')"},
+        // Nor does a trace, and no file is named by nothing.
+        {{"write", "--port", "/dev/null", "--trace", "-", "{file}"},
+         "--trace writes a file, not standard output ('-')"},
+        {{"verify", "--port", "/dev/null", "--template", "-", "{file}"},
+         "--template takes a file name, not '-'"},
+        {{"edit", "{file}", "5", "--rx", "146.5", "--output="}, "--output needs a file name"},
+        {{"write", "--port", "/dev/null", "--template", "", "{file}"},
+         "--template needs a file name"},
+        {{"print", "{file}", "--pdf="}, "--pdf needs a file name"},
+        {{"list", "{file}", "--output", ""}, "--output needs a file name"},
     };
     const std::string before = ReadAll(file_);
     for (const Case& c : cases) {
