@@ -4,7 +4,6 @@
 #include "cli/command.h"
 #include "model/channel_numbering.h"
 #include "model/cp1252.h"
-#include "model/image_plausibility.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
 #include "model/rdf_header.h"
@@ -50,11 +49,8 @@ int RunCheck(const Arguments& arguments, CommandIo& io) {
     } else {
         io.out << ", comment \"" << PrintableText(Cp1252ToUtf8(comment)) << "\"\n";
     }
-    if (const auto damaged = ImplausibleParts(document); !damaged.empty()) {
-        io.err << "The image of " << args[0] << " looks damaged:\n";
-        for (const std::string& line : damaged) {
-            io.err << "  " << line << "\n";
-        }
+    if (ReportLooksDamaged(document,
+                           "The image of " + PrintableText(args[0]) + " looks damaged:", io.err)) {
         io.err << "zelmora-cli write sends it only with --accept-damaged.\n";
         return kExitFailure;
     }

@@ -1,11 +1,13 @@
 #include "cli/cli_support.h"
 
 #include "cli/command.h"
+#include "model/image_plausibility.h"
 #include "model/path_text.h"
 
 #include <cerrno>
 #include <cstring>
 #include <ostream>
+#include <vector>
 
 namespace zelmora::cli {
 
@@ -69,6 +71,19 @@ bool NameTheSameFile(const std::filesystem::path& a, const std::filesystem::path
     }
     const auto whereB = std::filesystem::weakly_canonical(b, error);
     return !error && whereA == whereB;
+}
+
+bool ReportLooksDamaged(const RadioDocument& document, const std::string& heading,
+                        std::ostream& err) {
+    const std::vector<std::string> damaged = ImplausibleParts(document);
+    if (damaged.empty()) {
+        return false;
+    }
+    err << heading << "\n";
+    for (const std::string& line : damaged) {
+        err << "  " << line << "\n";
+    }
+    return true;
 }
 
 namespace {

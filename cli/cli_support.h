@@ -47,6 +47,11 @@ bool RefusesToReplace(const std::filesystem::path& path, const std::string& argu
 // made yet) the same place once the names are resolved.
 bool NameTheSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// When the image looks damaged (a field holding what a radio never writes there): `heading` as
+// a line on `err`, then each finding indented, and true. The caller says what follows from it.
+bool ReportLooksDamaged(const RadioDocument& document, const std::string& heading,
+                        std::ostream& err);
+
 // For commands of two files, where "Radio data file has invalid format" could be about either:
 // runs `load` with its messages on `err` and, when it fails with no message naming `argument`,
 // adds the line "(in ARGUMENT)".

@@ -7,7 +7,6 @@
 #include "cli/document_output.h"
 #include "cli/radio_receive.h"
 #include "model/document_diff.h"
-#include "model/image_plausibility.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
 
@@ -133,11 +132,9 @@ int RunRead(const Arguments& arguments, CommandIo& io) {
         }
         io.err << "Both reads agree.\n";
     }
-    if (const auto damaged = ImplausibleParts(document); !damaged.empty()) {
-        io.err << "The image from the radio looks damaged (line noise can pass the checksum):\n";
-        for (const std::string& line : damaged) {
-            io.err << "  " << line << "\n";
-        }
+    if (ReportLooksDamaged(
+            document,
+            "The image from the radio looks damaged (line noise can pass the checksum):", io.err)) {
         if (!acceptDamaged) {
             io.err << "Nothing was saved. Read the radio again, or give --accept-damaged to keep "
                       "this image.\n";

@@ -10,7 +10,6 @@
 #include "link/clone_writer.h"
 #include "link/traced_port.h"
 #include "link/write_template.h"
-#include "model/image_plausibility.h"
 #include "model/path_text.h"
 #include "model/rdf_file.h"
 #include "platform/serial/serial_link.h"
@@ -84,11 +83,8 @@ int RunWrite(const Arguments& arguments, CommandIo& io) {
     }
 
     // What a read would refuse must not go into the radio unnoticed either.
-    if (const auto damaged = ImplausibleParts(document); !damaged.empty()) {
-        io.err << "The image of " << file << " looks damaged:\n";
-        for (const std::string& line : damaged) {
-            io.err << "  " << line << "\n";
-        }
+    if (ReportLooksDamaged(document,
+                           "The image of " + PrintableText(file) + " looks damaged:", io.err)) {
         if (!acceptDamaged) {
             io.err << "Nothing was sent. Repair the file, or give --accept-damaged to send it as "
                       "it is.\n";

@@ -4,6 +4,7 @@
 #include "model/channel_numbering.h"
 #include "model/clone_checksum.h"
 #include "model/image_plausibility.h"
+#include "model/text_util.h"
 #include "tests/cli/cli_radio.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/link/rdf_fixtures.h"
@@ -223,6 +224,13 @@ TEST_F(CliLineChecksTest, CheckNamesWhatLooksDamagedAndFails) {
     EXPECT_EQ(run.err, "The image of " + in.string() +
                            " looks damaged:\n  3-03 repeater shift: BCD digit 0xC\n"
                            "zelmora-cli write sends it only with --accept-damaged.\n");
+    // A name with an escape code is shown, not obeyed by the terminal.
+    const auto escaped = folder.write("damaged\x1b[2J.rdf", damaged);
+    const CliRun named = RunCli({"check", Q(escaped)});
+    EXPECT_EQ(named.exitCode, 1) << named.err;
+    EXPECT_EQ(named.err.find('\x1b'), std::string::npos) << named.err;
+    EXPECT_TRUE(Contains(named.err, zelmora::PrintableText(escaped.string()) + " looks damaged:"))
+        << named.err;
 
     const CliRun good = RunCli({"check", Q(folder.write("good.rdf", document))});
     EXPECT_EQ(good.exitCode, 0) << good.err;
