@@ -164,7 +164,8 @@ int RunImport(const Arguments& arguments, CommandIo& io) {
     options.allowAnyFrequency = allowAny || AllowAnyFrequencySetting();
 
     RadioDocument document;
-    if (!LockInputForChange(target, io) || !LoadInput(target, document, io)) {
+    // A dry run only reads: it need not wait for a command changing the file.
+    if ((!dryRun && !LockInputForChange(target, io)) || !LoadInput(target, document, io)) {
         return kExitFailure;
     }
     std::string readError;

@@ -5,7 +5,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -135,6 +138,21 @@ TEST_F(CliExchange, ImportDryRunPrintsEachRowsFateAndGroupsTheWarnings) {
         << byLocation.out;
     EXPECT_NE(byLocation.out.find("row 3: memory 7 (1-07)"), std::string::npos);
     EXPECT_EQ(RunCli({"import", file_, csv, "--by-location", "--start", "3"}).exitCode, 2);
+}
+
+// A dry run writes nothing, so it neither waits for nor is refused by a program changing the
+// file meanwhile.
+TEST_F(CliExchange, ImportDryRunDoesNotWaitForAFileBeingChanged) {
+    const QString csv = path("one.csv");
+    WriteAll(csv, "Location,Frequency\n7,146.52\n");
+    const int fd = ::open(file_.toLocal8Bit().constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const CliRun dry = RunCli({"import", file_, csv, "--dry-run"});
+    ::close(fd);
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_EQ(dry.err, "");
+    EXPECT_NE(dry.out.find("row 2: memory 7 (1-07)"), std::string::npos) << dry.out;
 }
 
 } // namespace
