@@ -99,7 +99,6 @@ void CloseTraceFile(link::SerialTrace* trace, const std::string& file, std::ostr
 }
 
 bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, std::ostream& err) {
-    MakeNewDocument(document);
     // The tool's port, for this transfer (both reads with --twice).
     platform::SerialLink serialLink;
     CloneSession session(serialLink, err, "Reading");

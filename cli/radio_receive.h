@@ -39,9 +39,9 @@ struct ReceiveRequest {
     RadioDocument* second = nullptr;
 };
 
-// Opens the port, waits for the radio to send and fills `document` (made a new document first)
-// with the image, and `request.second` too when it is given; on success the channel names
-// follow the alpha tags. False after saying why.
+// Opens the port, waits for the radio to send and fills `document` (each read starts from a new
+// document) with the image, and `request.second` too when it is given; on success the channel
+// names follow the alpha tags. False after saying why; the documents are then of no use.
 bool ReceiveRadioImage(const ReceiveRequest& request, RadioDocument& document, std::ostream& err);
 
 } // namespace zelmora::cli
