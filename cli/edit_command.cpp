@@ -13,9 +13,7 @@
 #include "model/channel_numbering.h"
 #include "model/message_sink.h"
 #include "model/run_state.h"
-#include "platform/profile.h"
 
-#include <QString>
 #include <algorithm>
 #include <ostream>
 
@@ -73,15 +71,9 @@ const Command kEdit{
     "",
     &RunEdit};
 
-bool AllowAnyFrequencySetting() {
-    platform::Profile profile;
-    return profile.read(QStringLiteral("AllowAnyFrequency"), QStringLiteral("0")).startsWith(u'1');
-}
-
 int RunEdit(const Arguments& arguments, CommandIo& io) {
     DocumentOutput target = DocumentOutputOf(arguments, {});
     std::string channelText;
-    const bool allowAny = arguments.has(AllowAnyFrequencyOption().name);
     std::vector<std::pair<std::string, std::string>> given;
     // Every option of the field group goes to the channel field table, which refuses a name it
     // has no field for: a field declared here and missing there cannot be dropped without a word.
@@ -174,7 +166,7 @@ int RunEdit(const Arguments& arguments, CommandIo& io) {
         return UsageError(kEdit, io, "--" + badValue->second);
     }
     const ChannelEditOutcome outcome = ApplyChannelEdit(
-        work, *channel, entered.edit, runState.bandMemory, allowAny || AllowAnyFrequencySetting());
+        work, *channel, entered.edit, runState.bandMemory, AllowsAnyFrequency(arguments));
     StreamMessageSink messages(io.err);
     for (const ChannelEditMessage& shown : outcome.messages) {
         messages.show(shown.message);

@@ -11,9 +11,7 @@
 #include "model/path_text.h"
 #include "model/run_state.h"
 #include "model/text_file.h"
-#include "platform/profile.h"
 
-#include <QString>
 #include <iostream>
 #include <optional>
 
@@ -90,11 +88,6 @@ std::optional<std::string> ReadCsv(const std::string& name, std::string& error) 
     return text;
 }
 
-bool AllowAnyFrequencySetting() {
-    platform::Profile profile;
-    return profile.read(QStringLiteral("AllowAnyFrequency"), QStringLiteral("0")).startsWith(u'1');
-}
-
 // "row 5: memory 3 (1-03)", "row 9: PS-1L", "row 7: refused, Frequency: ...", with the row's
 // warnings after the channel.
 void PrintFates(const RadioDocument& document, const channels::ChannelImportResult& result,
@@ -133,7 +126,6 @@ int RunImport(const Arguments& arguments, CommandIo& io) {
     if (arguments.has("by-location")) {
         options.placement = channels::ImportPlacement::ByLocation;
     }
-    const bool allowAny = arguments.has(AllowAnyFrequencyOption().name);
     Operands operands{{&target.input, "no file named"}, {&csvName, "no CSV file named"}};
     for (const std::string& arg : arguments.operands()) {
         if (!operands.take(arg)) {
@@ -161,7 +153,7 @@ int RunImport(const Arguments& arguments, CommandIo& io) {
     if (const char* missing = operands.missing()) {
         return UsageError(kImport, io, missing);
     }
-    options.allowAnyFrequency = allowAny || AllowAnyFrequencySetting();
+    options.allowAnyFrequency = AllowsAnyFrequency(arguments);
 
     RadioDocument document;
     // A dry run only reads: it need not wait for a command changing the file.

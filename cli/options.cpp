@@ -1,5 +1,8 @@
 #include "cli/options.h"
 
+#include "platform/profile.h"
+
+#include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +47,14 @@ const Option& AllowAnyFrequencyOption() {
                                "accept any frequency above 0, as the program's\n"
                                "AllowAnyFrequency setting does (which is also read)"};
     return option;
+}
+
+bool AllowsAnyFrequency(const Arguments& arguments) {
+    if (arguments.has(AllowAnyFrequencyOption().name)) {
+        return true;
+    }
+    const platform::Profile profile;
+    return profile.read(QStringLiteral("AllowAnyFrequency"), QStringLiteral("0")).startsWith(u'1');
 }
 
 namespace {

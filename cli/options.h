@@ -47,6 +47,9 @@ const Option& NoBackupOption();      // --no-backup
 const Option& OutputOption();        // --output OUT.rdf, for commands that change a file
 const Option& ListingOutputOption(); // --output FILE, for commands that print a listing
 const Option& AllowAnyFrequencyOption();
+// True with --allow-any-frequency, else when the profile's AllowAnyFrequency setting is on.
+class Arguments;
+bool AllowsAnyFrequency(const Arguments& arguments);
 
 // Options under a heading of their own in --help ("Fields ...:"); an empty heading continues
 // the list before it.
