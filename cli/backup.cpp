@@ -1,5 +1,6 @@
 #include "cli/backup.h"
 
+#include "link/write_template.h"
 #include "model/path_text.h"
 #include "platform/backup_folder.h"
 #include "platform/fs_path.h"
@@ -23,17 +24,19 @@ std::filesystem::path KeepBackup(const RadioDocument& document, BackupDirection 
 
 std::filesystem::path TemplateForWrite(const std::filesystem::path& templateFile,
                                        std::ostream& err) {
+    // A file named on the line is taken as named: a missing one is the loader's error, not a
+    // reason to send another radio's bytes (the write dialog, by contrast, falls back).
     if (!templateFile.empty()) {
         return templateFile;
     }
     const platform::Profile profile;
-    const auto backup = NewestReadBackup(platform::ToFsPath(platform::BackupFolder(profile)));
-    if (!backup) {
-        return {};
+    const link::TemplateChoice choice =
+        link::ChooseTemplate({}, platform::ToFsPath(platform::BackupFolder(profile)));
+    if (choice.readOn) {
+        err << "Template: " << link::TemplateChoiceText(choice) << " (" << PathToUtf8(choice.path)
+            << ")\n";
     }
-    err << "Template: " << ReadBackupDescription(backup->stamp) << " (" << PathToUtf8(backup->file)
-        << ")\n";
-    return backup->file;
+    return choice.path;
 }
 
 } // namespace zelmora::cli

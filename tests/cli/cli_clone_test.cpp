@@ -254,6 +254,12 @@ TEST_F(CliCloneTest, WriteWithoutTemplateTakesTheNewestReadBackupAndSaysSo) {
         }
         EXPECT_EQ(got->image()[2], document.image()[2]);
     }
+    // A template named but gone is an error, not a reason to take the backup's bytes.
+    const auto gone = folder.path("gone.rdf");
+    const CliRun run = RunCli({"write", "--port", "/dev/null", "--template", Q(gone), Q(in)});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Contains(run.err, "Cannot open file:\n" + gone.string())) << run.err;
+    EXPECT_FALSE(Contains(run.err, "Template: ")) << run.err;
 }
 
 TEST_F(CliCloneTest, WriteWithoutAWholeEchoIsASendDataError) {
