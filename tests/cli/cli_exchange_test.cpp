@@ -140,6 +140,42 @@ TEST_F(CliExchange, ImportDryRunPrintsEachRowsFateAndGroupsTheWarnings) {
     EXPECT_EQ(RunCli({"import", file_, csv, "--by-location", "--start", "3"}).exitCode, 2);
 }
 
+// A frequency outside the radio's bands is taken by edit and import alike with
+// --allow-any-frequency, or when the profile's AllowAnyFrequency setting is on.
+TEST_F(CliExchange, AnyFrequencyByTheOptionOrTheProfileSetting) {
+    const QString csv = path("low.csv");
+    WriteAll(csv, "Location,Frequency\n9,52.525\n");
+    const QString profile = path("zelmora.ini");
+    struct Case {
+        const char* name;
+        bool option;
+        const char* profileText;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"neither", false, "[Zelmora]\nAllowAnyFrequency=0\n", 1},
+        {"the option", true, "", 0},
+        {"the setting", false, "[Zelmora]\nAllowAnyFrequency=1\n", 0},
+    };
+    for (const Case& c : cases) {
+        for (const bool importing : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (importing ? ", import" : ", edit"));
+            WriteAll(profile, c.profileText);
+            const QString out = path("out.rdf");
+            QFile::remove(out);
+            QStringList args = importing ? QStringList{"import", file_, csv}
+                                         : QStringList{"edit", file_, "9", "--rx", "52.525"};
+            args << "--output" << out;
+            if (c.option) {
+                args << "--allow-any-frequency";
+            }
+            const CliRun run = RunCli(args);
+            EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+            EXPECT_EQ(QFile::exists(out), c.exitCode == 0);
+        }
+    }
+}
+
 // A dry run writes nothing, so it neither waits for nor is refused by a program changing the
 // file meanwhile.
 TEST_F(CliExchange, ImportDryRunDoesNotWaitForAFileBeingChanged) {
