@@ -23,7 +23,7 @@ const Command kExport{
     "channel CSV: Location (channel number 1 to 80, 71 to 80 the scan limits PS-1L ... PS-5H),\n"
     "Name (alpha tag), Frequency, Duplex and Offset, Tone and its columns, Mode, TStep, Skip,\n"
     "Power and Comment. OUT.csv '-' writes to standard output; an existing OUT.csv is replaced\n"
-    "only with --force.\n"
+    "only with --force, and never FILE itself.\n"
     "\n"
     "The CSV has no columns for paging mode, page code, alpha display, priority, mask and\n"
     "9600 baud: without --extended they are not written. --extended keeps them at the end of\n"
